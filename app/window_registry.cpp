@@ -1,0 +1,155 @@
+#include "window_registry.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+struct counter_guard {
+    explicit counter_guard(int &c) : c_(c) { ++c_; }
+    ~counter_guard() { --c_; }
+    counter_guard(const counter_guard &) = delete;
+    counter_guard &operator=(const counter_guard &) = delete;
+    int &c_;
+};
+
+std::size_t slot(window_id id)
+{
+    return static_cast<std::size_t>(id);
+}
+
+} // namespace
+
+window_registry &window_registry::instance()
+{
+    static window_registry registry;
+    return registry;
+}
+
+QWidget *window_registry::find(window_id id) const
+{
+    return windows_[slot(id)].data();
+}
+
+bool window_registry::any_loaded() const
+{
+    for (const auto &w : windows_) {
+        if (w)
+            return true;
+    }
+    return false;
+}
+
+void window_registry::loaded(window_id id, QWidget *window)
+{
+    Q_ASSERT(!windows_[slot(id)]);
+    windows_[slot(id)] = window;
+    ended_ = false;
+}
+
+void window_registry::close_by_program(window_id id)
+{
+    if (QWidget *w = find(id)) {
+        counter_guard guard(program_closes_);
+        w->close();
+    }
+}
+
+void window_registry::close_welcome_for_quiz()
+{
+    starting_quiz_ = true;
+    close_by_program(window_id::welcome);
+    starting_quiz_ = false;
+}
+
+void window_registry::closing(window_id id)
+{
+    if (!find(id))
+        return;
+    const bool by_user = program_closes_ == 0;
+    switch (id) {
+    case window_id::welcome:
+        // Its unload handler. When "Start the Quiz" closes it the options
+        // window goes on starting the quiz and an open about box stays; every
+        // other closing of the welcome window ends the program.
+        close_by_program(window_id::quiz);
+        if (!starting_quiz_)
+            close_by_program(window_id::options);
+        close_by_program(window_id::exhibit);
+        close_by_program(window_id::diagram);
+        if (!starting_quiz_)
+            close_by_program(window_id::about);
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        break;
+    case window_id::options:
+        // The user's closing of the options window closes the welcome
+        // window, which ends the program; the program's closing closes nothing else.
+        if (by_user) {
+            unload(id);
+            close_by_program(window_id::welcome);
+        }
+        break;
+    case window_id::quiz:
+        // It always takes the options window along; the user's closing takes everything.
+        close_by_program(window_id::options);
+        if (by_user) {
+            close_by_program(window_id::exhibit);
+            close_by_program(window_id::diagram);
+            close_by_program(window_id::about);
+            close_by_program(window_id::welcome);
+        }
+        break;
+    case window_id::answer:
+    case window_id::exhibit:
+    case window_id::diagram:
+    case window_id::about:
+        break;
+    }
+    unload(id);
+    check_end();
+}
+
+void window_registry::unload(window_id id)
+{
+    QPointer<QWidget> &w = windows_[slot(id)];
+    if (!w)
+        return;
+    w->hide();
+    w->deleteLater();
+    unloading_.push_back(w);
+    w.clear();
+}
+
+void window_registry::check_end()
+{
+    if (any_loaded() || ended_)
+        return;
+    ended_ = true;
+    if (quit_when_ended_)
+        QCoreApplication::exit(0);
+}
+
+void window_registry::end_program()
+{
+    for (std::size_t i = 0; i < windows_.size(); ++i)
+        unload(static_cast<window_id>(i));
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    check_end();
+}
+
+void window_registry::destroy_all()
+{
+    for (auto &w : windows_) {
+        if (w)
+            unloading_.push_back(w);
+        w.clear();
+    }
+    for (auto &w : unloading_)
+        delete w.data();
+    unloading_.clear();
+    program_closes_ = 0;
+    starting_quiz_ = false;
+    ended_ = false;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The diagram window: a picture stretched to its box, and "Close".
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class Diagram : public QWidget {
+    Q_OBJECT
+public:
+    // A diagram button's press for the file of that name.
+    static void show_file(const QString &name);
+
+    QLabel *Image1 = nullptr;
+    QPushButton *Command1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Diagram();
+};
