@@ -115,6 +115,11 @@ void design_layout::setGeometry(const QRect &rect)
         const int top = twips::to_px(e.design.top() * sy);
         const int right = twips::to_px(e.design.right() * sx);
         const int bottom = twips::to_px(e.design.bottom() * sy);
-        e.item->setGeometry(QRect(area_.x() + left, area_.y() + top, right - left, bottom - top));
+        const QRect place(area_.x() + left, area_.y() + top, right - left, bottom - top);
+        // The control takes its rectangle as it is, whatever its size policy.
+        if (QWidget *w = e.item->widget())
+            w->setGeometry(place);
+        else
+            e.item->setGeometry(place);
     }
 }

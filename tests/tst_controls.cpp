@@ -1,0 +1,117 @@
+// The program's own controls: the toggle button behind the choices, the
+// resizing layout, and the display box.
+
+#include "app/design_layout.h"
+#include "app/twips.h"
+#include "quiz/display_box.h"
+#include "quiz/toggle_button.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_controls : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void toggle_presses_turn_it_over()
+    {
+        QWidget window;
+        toggle_button a(QStringLiteral("A>"), &window);
+        toggle_button b(QStringLiteral("B>"), &window);
+        b.move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(&a, Qt::LeftButton);
+        QVERIFY(a.value());
+        QTest::mouseClick(&b, Qt::LeftButton); // any number may be down
+        QVERIFY(a.value() && b.value());
+        a.setFocus();
+        QTest::keyClick(&a, Qt::Key_Space);
+        QVERIFY(!a.value());
+        QTest::keyClick(&a, Qt::Key_Space);
+        QVERIFY(a.value());
+        QTest::keyClick(&a, Qt::Key_Return); // only a press turns it over
+        QVERIFY(a.value());
+    }
+
+    void setting_the_value_raises_nothing()
+    {
+        toggle_button a(QStringLiteral("A>"));
+        QSignalSpy toggled(&a, &QAbstractButton::toggled);
+        QSignalSpy clicked(&a, &QAbstractButton::clicked);
+        a.set_value(true);
+        QVERIFY(a.value());
+        a.set_value(false);
+        QVERIFY(!a.value());
+        QCOMPARE(toggled.count(), 0);
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void layout_scales_design_rectangles_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("design size") << twips::size(6000, 3000);
+        QTest::newRow("twice as wide") << QSize(twips::to_px(12000), twips::to_px(3000));
+        QTest::newRow("half as high") << QSize(twips::to_px(6000), twips::to_px(1500));
+    }
+    void layout_scales_design_rectangles()
+    {
+        QFETCH(QSize, window);
+        QWidget w;
+        auto *layout = new design_layout(&w, QSizeF(6000, 3000));
+        auto *left = new QPushButton(QStringLiteral("left"));
+        auto *right = new QPushButton(QStringLiteral("right"));
+        layout->place(left, {0, 0, 3000, 1500});
+        layout->place(right, {3000, 1500, 3000, 1500});
+        w.resize(window);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), window);
+        QCOMPARE(left->geometry(), QRect(0, 0, window.width() / 2, window.height() / 2));
+        QCOMPARE(right->geometry().bottomRight(), QPoint(window.width() - 1, window.height() - 1));
+        QCOMPARE(left->geometry().right() + 1, right->geometry().left()); // neighbours stay flush
+        // A rectangle changed by code is kept through the next resize.
+        layout->set_design_rect(left, {0, 0, 1500, 750});
+        w.resize(window * 2);
+        QTRY_COMPARE(left->size(), QSize(window.width() / 2, window.height() / 2));
+    }
+
+    void display_box_text_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("CR LF") << u"a\r\nb\r\n"_qs << u"a\nb\n"_qs;
+        QTest::newRow("lone LF") << u"a\nb"_qs << u"a b"_qs;
+        QTest::newRow("lone CR") << u"a\rb"_qs << u"a b"_qs;
+        QTest::newRow("CR CR LF") << u"a\r\r\nb"_qs << u"a \nb"_qs;
+    }
+    void display_box_text()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        display_box box;
+        box.set_text(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.toPlainText(), shown);
+    }
+
+    void display_box_hands_the_focus_on()
+    {
+        QWidget w;
+        auto *box = new display_box(&w);
+        auto *button = new QPushButton(QStringLiteral("Close"), &w);
+        button->move(0, 100);
+        box->pass_focus_to(button);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), button);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), button);
+    }
+};
+
+QTEST_MAIN(tst_controls)
+#include "tst_controls.moc"

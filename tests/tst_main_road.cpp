@@ -1,0 +1,459 @@
+// The main road through the real windows: start-up, the welcome window, the
+// options, a whole quiz, and the closings, driven with mouse and keys on the
+// offscreen platform.
+
+#include "app/pick_a_quiz.h"
+#include "app/shared_state.h"
+#include "app/start_up.h"
+#include "app/twips.h"
+#include "app/welcome.h"
+#include "gui_helpers.h"
+#include "quiz/display_box.h"
+#include "quiz/quest.h"
+#include "quiz/theanswer.h"
+#include "quiz/toggle_button.h"
+#include "scripted_random.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+window_registry &registry()
+{
+    return window_registry::instance();
+}
+
+bool loaded(window_id id)
+{
+    return registry().find(id) != nullptr;
+}
+
+void click(QAbstractButton *b)
+{
+    QVERIFY(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Selects exactly the right choices, or types the first accepted answer.
+void answer_right(quest *q)
+{
+    if (is_fill_in(current_quest.question_type)) {
+        q->abox[1]->setPlainText(current_quest.answer[1]);
+        return;
+    }
+    for (std::size_t k = 1; k <= 6; ++k) {
+        if (!q->QChoice[k]->isHidden() && (current_quest.correct[k] == 1) != q->QChoice[k]->value())
+            QTest::mouseClick(q->QChoice[k], Qt::LeftButton);
+    }
+}
+
+// Leaves a wrong answer; false when the question cannot be answered wrong
+// (a choice question without any shown answer).
+bool answer_wrong(quest *q)
+{
+    if (is_fill_in(current_quest.question_type)) {
+        q->abox[1]->setPlainText(QStringLiteral("no such answer"));
+        return true;
+    }
+    for (std::size_t k = 1; k <= 6; ++k) {
+        if (!q->QChoice[k]->isHidden() && current_quest.correct[k] == 0) {
+            QTest::mouseClick(q->QChoice[k], Qt::LeftButton);
+            return true;
+        }
+    }
+    // Every shown answer is right, and all of them are up: that is wrong.
+    for (std::size_t k = 1; k <= 6; ++k) {
+        if (!q->QChoice[k]->isHidden())
+            return true;
+    }
+    return false;
+}
+
+quest *open_quiz(std::function<void(pick_a_quiz *)> choose = {})
+{
+    auto *welcome = window_of<Welcome>(window_id::welcome);
+    if (!welcome)
+        return nullptr;
+    QTest::mouseClick(welcome->Start_Quiz, Qt::LeftButton);
+    auto *options = window_of<pick_a_quiz>(window_id::options);
+    if (!options)
+        return nullptr;
+    if (choose)
+        choose(options);
+    QTest::mouseClick(options->Command1, Qt::LeftButton);
+    return window_of<quest>(window_id::quiz);
+}
+
+void untick_all(pick_a_quiz *o)
+{
+    for (QCheckBox *c : {o->answer_when_wrong, o->answer_when_right, o->random_questions, o->random_answers}) {
+        if (c->isChecked())
+            QTest::mouseClick(c, Qt::LeftButton);
+    }
+}
+
+quest_record record(const char16_t *type, std::initializer_list<std::pair<int, const char16_t *>> answers,
+                    const char16_t *clue = u"")
+{
+    quest_record r;
+    r.question = QStringLiteral("A test question");
+    r.question_type = QString::fromUtf16(type);
+    r.explanation = QStringLiteral("Because.");
+    r.clue = QString::fromUtf16(clue);
+    std::size_t k = 1;
+    for (auto [flag, text] : answers) {
+        r.correct[k] = qint16(flag);
+        r.answer[k++] = QString::fromUtf16(text);
+    }
+    return r;
+}
+
+} // namespace
+
+class tst_main_road : public QObject {
+    Q_OBJECT
+
+    scripted_random rng_{{0.3f, 0.7f, 0.1f, 0.9f, 0.5f}};
+
+private Q_SLOTS:
+    void initTestCase() { random_source::install(&rng_); }
+    void cleanupTestCase() { random_source::install(nullptr); }
+    void init()
+    {
+        start_program();
+        QVERIFY(loaded(window_id::welcome));
+    }
+    void cleanup()
+    {
+        registry().destroy_all();
+        QVERIFY(!registry().any_loaded());
+    }
+
+    void start_up_shows_the_welcome_window()
+    {
+        auto *w = window_of<Welcome>(window_id::welcome);
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->windowTitle(), test_info.test_title);
+        QCOMPARE(w->test_name->text(), test_info.test_title);
+        QCOMPARE(w->author_name2->text(), u"dev@example.org");
+        QVERIFY(w->test_description->toPlainText().size() > 5000);
+        QCOMPARE(quiz_length, qint16(51));
+        QCOMPARE(QApplication::focusWidget(), w->Start_Quiz);
+        QVERIFY(!loaded(window_id::quiz) && !loaded(window_id::options));
+    }
+
+    void options_map_to_the_settings_data()
+    {
+        QTest::addColumn<int>("quiz");
+        QTest::addColumn<QList<int>>("untick"); // 0 wrong, 1 right(tick), 2 questions, 3 answers
+        QTest::addColumn<QList<int>>("settings"); // right, wrong, questions, answers
+        QTest::newRow("defaults") << 1 << QList<int>{} << QList<int>{0, 1, 1, 1};
+        QTest::newRow("quiz 3, right ticked") << 3 << QList<int>{1} << QList<int>{1, 1, 1, 1};
+        QTest::newRow("all off") << 2 << QList<int>{0, 2, 3} << QList<int>{0, 0, 0, 0};
+        QTest::newRow("quiz 4, answers only") << 4 << QList<int>{0, 2} << QList<int>{0, 0, 0, 1};
+    }
+    void options_map_to_the_settings()
+    {
+        QFETCH(int, quiz);
+        QFETCH(QList<int>, untick);
+        QFETCH(QList<int>, settings);
+        auto *welcome = window_of<Welcome>(window_id::welcome);
+        click(welcome->Start_Quiz);
+        auto *o = window_of<pick_a_quiz>(window_id::options);
+        QVERIFY(o && o->isVisible());
+        QVERIFY(!welcome->isVisible() && loaded(window_id::welcome));
+        QVERIFY(QTest::qWaitForWindowActive(o));
+        QCOMPARE(QApplication::focusWidget(), o->Command1);
+        // The design values.
+        QVERIFY(o->which_quiz[1]->isChecked());
+        QVERIFY(o->answer_when_wrong->isChecked() && !o->answer_when_right->isChecked());
+        QVERIFY(o->random_questions->isChecked() && o->random_answers->isChecked());
+
+        QTest::mouseClick(o->which_quiz[std::size_t(quiz)], Qt::LeftButton);
+        QCheckBox *boxes[] = {o->answer_when_wrong, o->answer_when_right, o->random_questions,
+                              o->random_answers};
+        for (int i : untick)
+            QTest::mouseClick(boxes[i], Qt::LeftButton);
+        click(o->Command1);
+        QCOMPARE(quiz_number, qint16(quiz));
+        QCOMPARE(show_answer_when_right, qint16(settings[0]));
+        QCOMPARE(show_answer_when_wrong, qint16(settings[1]));
+        QCOMPARE(randomize_questions, qint16(settings[2]));
+        QCOMPARE(randomize_answers, qint16(settings[3]));
+        auto *q = window_of<quest>(window_id::quiz);
+        QVERIFY(q && q->isVisible());
+        QVERIFY(!loaded(window_id::welcome));
+        QVERIFY(loaded(window_id::options) && !o->isVisible());
+        QCOMPARE(question_position, qint16(1));
+        QCOMPARE((question_index - quiz) % 4, 0);
+        if (settings[2] == 0)
+            QCOMPARE(question_index, qint16(quiz));
+    }
+
+    void greyed_box_counts_as_not_ticked()
+    {
+        click(window_of<Welcome>(window_id::welcome)->Start_Quiz);
+        auto *o = window_of<pick_a_quiz>(window_id::options);
+        o->random_questions->setTristate(true);
+        o->random_questions->setCheckState(Qt::PartiallyChecked);
+        click(o->Command1);
+        QCOMPARE(randomize_questions, qint16(0));
+    }
+
+    void a_whole_quiz_data()
+    {
+        QTest::addColumn<bool>("shuffle");
+        QTest::newRow("in order, no answer window") << false;
+        QTest::newRow("shuffled, answer window after wrong") << true;
+    }
+    void a_whole_quiz()
+    {
+        QFETCH(bool, shuffle);
+        modal_answerer answerer(this);
+        answerer.on_other = [](QWidget *w) {
+            if (auto *a = qobject_cast<theanswer *>(w))
+                QTest::mouseClick(a->Closeb, Qt::LeftButton);
+        };
+        quest *q = open_quiz([shuffle](pick_a_quiz *o) {
+            if (!shuffle)
+                untick_all(o);
+        });
+        QVERIFY(q);
+        QVERIFY(q->score->text().isEmpty() && q->Percent_Right->text().isEmpty());
+        QVERIFY(q->the_gauge->isHidden());
+        std::set<int> asked;
+        int right = 0;
+        for (int p = 1; p <= 51; ++p) {
+            QCOMPARE(question_position, qint16(p));
+            QCOMPARE(q->question_number->text(), number_text(p));
+            QCOMPARE(q->qid->text(), number_text(question_index));
+            asked.insert(question_index);
+            bool wrong = p % 7 == 3;
+            if (wrong)
+                wrong = answer_wrong(q);
+            else
+                answer_right(q);
+            right += wrong ? 0 : 1;
+            if (p == 51)
+                break;
+            click(q->NextButton);
+            QCOMPARE(right_count, qint16(right));
+            QCOMPARE(q->score->text(), number_text(right) + u'/' + number_text(p));
+            QCOMPARE(q->Percent_Right->text(), number_text(100 * right / p) + u'%');
+            const double overlay = twips::from_px(q->Gauge1->height()) * (1.0 - double(right) / p);
+            QCOMPARE(!q->the_gauge->isHidden(), overlay >= 20.0);
+            if (!q->the_gauge->isHidden())
+                QVERIFY(std::abs(q->the_gauge->height() - twips::to_px(overlay)) <= 1);
+        }
+        QCOMPARE(answerer.others, shuffle ? 51 - right : 0);
+        QCOMPARE(int(asked.size()), 51);
+        for (int n : asked)
+            QCOMPARE((n - 1) % 4, 0);
+        if (!shuffle)
+            QCOMPARE(*asked.rbegin(), 201);
+        click(q->NextButton); // the last one ends the quiz
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].title, u"Test Complete!");
+        QCOMPARE(answerer.boxes[0].text, quiz_logic::summary_text(right, 51));
+        QCOMPARE(question_position, qint16(51));
+        QVERIFY(loaded(window_id::welcome));
+        QVERIFY(window_of<Welcome>(window_id::welcome)->isVisible());
+        QVERIFY(!loaded(window_id::quiz) && !loaded(window_id::options));
+        QVERIFY(!registry().ended());
+    }
+
+    void quit_on_the_first_question()
+    {
+        modal_answerer answerer(this);
+        quest *q = open_quiz();
+        answer_right(q); // not judged
+        click(q->quitquiz);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].text, quiz_logic::summary_text(0, 51));
+        QVERIFY(loaded(window_id::welcome) && !loaded(window_id::quiz));
+    }
+
+    void welcome_is_refilled_after_a_quiz()
+    {
+        modal_answerer answerer(this);
+        const auto before = std::make_unique<std::array<quest_record, quest_table_last + 1>>(quest_table);
+        auto *w = window_of<Welcome>(window_id::welcome);
+        w->test_description->setPlainText(QStringLiteral("typed over"));
+        quest *q = open_quiz();
+        quest_table[1].question = QStringLiteral("scribbled");
+        test_info.author_email.clear();
+        click(q->quitquiz);
+        auto *again = window_of<Welcome>(window_id::welcome);
+        QVERIFY(again);
+        QVERIFY(*before == quest_table);
+        QCOMPARE(again->author_name2->text(), u"dev@example.org");
+        QVERIFY(again->test_description->toPlainText() != u"typed over");
+        // The next options window starts from its design values.
+        click(again->Start_Quiz);
+        QVERIFY(window_of<pick_a_quiz>(window_id::options)->random_questions->isChecked());
+    }
+
+    void layouts_choice_fill_choice()
+    {
+        quest_table[1] = record(u"single_answer", {{0, u"a"}, {1, u"b"}, {0, u"c"}});
+        quest_table[5] = record(u"fill_in_the_blank", {{1, u"pwd"}, {1, u"/bin/pwd"}}, u"  ");
+        quest_table[9] = record(u"multi_answer", {{1, u"x"}, {1, u"y"}, {0, u"z"}, {0, u"w"}}, u"It\u2019s a hint");
+        quest_table[9].diagram_file[1] = QStringLiteral("77.gif");
+        quest *q = open_quiz(untick_all);
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        // A three-answer choice question: rows 1-3 only, no clue.
+        for (std::size_t k = 1; k <= 6; ++k) {
+            QCOMPARE(q->QChoice[k]->isHidden(), k > 3);
+            QCOMPARE(q->abox[k]->isHidden(), k > 3);
+        }
+        QVERIFY(q->cluebutton->isHidden() && q->typestuff->isHidden());
+        QCOMPARE(q->Directions->text(), u" Please Select the correct answer(s)");
+        QCOMPARE(QApplication::focusWidget(), q->NextButton);
+        QTest::mouseClick(q->QChoice[1], Qt::LeftButton);
+        QTest::mouseClick(q->QChoice[3], Qt::LeftButton);
+        click(q->NextButton);
+        QCOMPARE(right_count, qint16(0));
+
+        // The fill-in: every choice hidden, the typing box bordered, empty, focused.
+        for (std::size_t k = 1; k <= 6; ++k)
+            QVERIFY(q->QChoice[k]->isHidden());
+        QVERIFY(!q->abox[1]->isHidden() && q->abox[1]->toPlainText().isEmpty());
+        QVERIFY(q->abox[1]->frameShape() != QFrame::NoFrame);
+        QVERIFY(!q->typestuff->isHidden());
+        QVERIFY(q->cluebutton->isHidden()); // a clue of blanks only
+        QCOMPARE(q->Directions->text(), u" Please Type in the Correct Answer");
+        QCOMPARE(QApplication::focusWidget(), q->abox[1]);
+        QTest::keyClicks(q->abox[1], QStringLiteral("  /BIN/PWD "));
+        click(q->NextButton);
+        QCOMPARE(right_count, qint16(1));
+
+        // Back to a choice layout: no border, no typing hint, every button up.
+        QVERIFY(q->abox[1]->frameShape() == QFrame::NoFrame);
+        QVERIFY(q->typestuff->isHidden());
+        for (std::size_t k = 1; k <= 4; ++k)
+            QVERIFY(!q->QChoice[k]->isHidden() && !q->QChoice[k]->value());
+        QVERIFY(!q->diagrambutton[1]->isHidden() && q->diagrambutton[2]->isHidden());
+        for (std::size_t k = 1; k <= 3; ++k)
+            QVERIFY(q->exhibitbutton[k]->isHidden());
+
+        // CLUE shows the clue unchanged.
+        modal_answerer answerer(this);
+        click(q->cluebutton);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].title, u"Clue");
+        QCOMPARE(answerer.boxes[0].text, u"It\u2019s a hint");
+    }
+
+    void enter_in_the_typing_box_is_a_line_break()
+    {
+        quest_table[1] = record(u"fill_in_the_blank", {{1, u"ls"}, {1, u"dir"}});
+        quest *q = open_quiz(untick_all);
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        QTest::keyClicks(q->abox[1], QStringLiteral("ls"));
+        QTest::keyClick(q->abox[1], Qt::Key_Return);
+        QCOMPARE(q->abox[1]->toPlainText(), u"ls\n");
+        QCOMPARE(window_of<quest>(window_id::quiz), q); // nothing was pressed
+        QCOMPARE(question_position, qint16(1));
+        click(q->NextButton);
+        QCOMPARE(right_count, qint16(0));
+    }
+
+    void question_box_hands_the_focus_on()
+    {
+        quest *q = open_quiz();
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        q->quitquiz->setFocus();
+        QTest::mouseClick(q->Q1->viewport(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), q->NextButton);
+    }
+
+    void keyboard_alone_takes_a_question()
+    {
+        quest_table[1] = record(u"single_answer", {{0, u"a"}, {1, u"b"}});
+        quest *q = open_quiz(untick_all);
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        // Space on a choice turns it over; Alt+N presses NEXT.
+        q->QChoice[2]->setFocus();
+        QTest::keyClick(q->QChoice[2], Qt::Key_Space);
+        QVERIFY(q->QChoice[2]->value());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(question_position, qint16(2)); // a mnemonic press clicks after a moment
+        QCOMPARE(right_count, qint16(1));
+        QCOMPARE(question_position, qint16(2));
+    }
+
+    void quiz_four_asks_only_its_entries()
+    {
+        modal_answerer answerer(this); // the answer window after wrong answers, and the summary
+        quest *q = open_quiz([](pick_a_quiz *o) { QTest::mouseClick(o->which_quiz[4], Qt::LeftButton); });
+        std::set<int> asked;
+        while (window_of<quest>(window_id::quiz) == q && asked.size() < 60) {
+            asked.insert(question_index);
+            click(q->NextButton);
+        }
+        std::set<int> expected;
+        for (int n = 4; n <= 204; n += 4)
+            expected.insert(n);
+        QCOMPARE(asked, expected);
+    }
+
+    void closings_data()
+    {
+        QTest::addColumn<int>("where"); // 0 welcome, 1 options, 2 quiz
+        QTest::newRow("welcome's close box") << 0;
+        QTest::newRow("options' close box") << 1;
+        QTest::newRow("quiz's close box") << 2;
+    }
+    void closings()
+    {
+        QFETCH(int, where);
+        QPointer<QWidget> welcome = registry().find(window_id::welcome);
+        QWidget *target = welcome;
+        if (where >= 1) {
+            click(window_of<Welcome>(window_id::welcome)->Start_Quiz);
+            target = registry().find(window_id::options);
+        }
+        if (where == 2) {
+            click(window_of<pick_a_quiz>(window_id::options)->Command1);
+            target = registry().find(window_id::quiz);
+        }
+        QPointer<QWidget> options = registry().find(window_id::options);
+        QVERIFY(target->close()); // as the close box does
+        QVERIFY(registry().ended());
+        QVERIFY(!registry().any_loaded());
+        QTRY_VERIFY(!welcome && !options); // destroyed, not just hidden
+    }
+
+    void exit_ends_at_once()
+    {
+        // Counts close events: "Exit" runs no close handler of any window.
+        struct close_counter : QObject {
+            int closes = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                closes += e->type() == QEvent::Close;
+                return false;
+            }
+        } counter;
+        qApp->installEventFilter(&counter);
+        QPointer<QWidget> w = registry().find(window_id::welcome);
+        click(window_of<Welcome>(window_id::welcome)->Command1);
+        qApp->removeEventFilter(&counter);
+        QCOMPARE(counter.closes, 0);
+        QVERIFY(registry().ended() && !registry().any_loaded());
+        QTRY_VERIFY(!w);
+    }
+};
+
+QTEST_MAIN(tst_main_road)
+#include "tst_main_road.moc"
