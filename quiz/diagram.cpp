@@ -1,11 +1,127 @@
 #include "diagram.h"
 
-#include <QCloseEvent>
+#include "app/design_layout.h"
+#include "app/twips.h"
+#include "app/window_registry.h"
+#include "exhibit_file.h"
 
-// Placeholder until the diagram window is built.
-Diagram::Diagram() = default;
-void Diagram::show_file(const QString &) {}
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include <cstdlib>
+
+namespace
+{
+
+// A file that exists but holds no picture Qt can read: say so, and change nothing else.
+void report_unreadable(const QString &name, const QString &reason)
+{
+    QMessageBox::warning(nullptr, QStringLiteral("Diagram"),
+                         QStringLiteral("The diagram file \"%1\" cannot be shown:\n%2")
+                             .arg(QDir::toNativeSeparators(name), reason));
+}
+
+// An icon or cursor file holds several images: take the one nearest the
+// system's large icon size. Every other picture loads unchanged.
+void pick_icon_image(QImageReader &reader)
+{
+    const QByteArray format = reader.format();
+    if (format != "ico" && format != "cur")
+        return;
+    const int count = reader.imageCount();
+    if (count < 2)
+        return;
+    const int wanted = QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
+    int best = 0;
+    int best_distance = -1;
+    for (int i = 0; i < count; ++i) {
+        if (!reader.jumpToImage(i))
+            continue;
+        const QSize size = reader.size();
+        const int distance = std::abs(size.width() - wanted) + std::abs(size.height() - wanted);
+        if (best_distance < 0 || distance < best_distance) {
+            best = i;
+            best_distance = distance;
+        }
+    }
+    reader.jumpToImage(best);
+}
+
+} // namespace
+
+Diagram::Diagram()
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Diagram"));
+    setFont(design_font(face::sans, 8.25));
+    ReSize1 = new design_layout(this, QSizeF(8730, 5595));
+
+    // No border; the picture is stretched to the box whatever its proportions.
+    Image1 = new QLabel;
+    Image1->setScaledContents(true);
+    Image1->setMinimumSize(0, 0);
+    ReSize1->place(Image1, {120, 120, 8415, 4935});
+
+    Command1 = new QPushButton(QStringLiteral("Close"));
+    Command1->setAutoDefault(true); // Enter presses it while it has the focus; it is not the default
+    ReSize1->place(Command1, {3360, 5160, 2055, 375});
+
+    resize(twips::size(8730, 5595));
+    connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void Diagram::show_file(const QString &name)
+{
+    if (!exhibit_file_exists(name))
+        return;
+
+    // The picture is read before the window is touched, so a bad file
+    // leaves the window and its picture as they were.
+    QImage picture;
+    {
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly)) {
+            report_unreadable(name, file.errorString());
+            return;
+        }
+        QImageReader reader(&file);
+        pick_icon_image(reader);
+        if (!reader.read(&picture)) {
+            // The reader takes a file it could not read for one in a format
+            // it does not know: try the file itself for the real reason.
+            QString reason = reader.errorString();
+            if (file.seek(0) && file.read(1).isEmpty() && file.error() != QFileDevice::NoError)
+                reason = file.errorString();
+            report_unreadable(name, reason);
+            return;
+        }
+    }
+
+    window_registry &registry = window_registry::instance();
+    auto *window = registry.find_as<Diagram>(window_id::diagram);
+    if (!window) {
+        window = new Diagram;
+        registry.loaded(window_id::diagram, window);
+    }
+    // Never centred or moved: a new window opens where the window system
+    // puts it, a hidden one where it was.
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->Command1->setFocus(Qt::OtherFocusReason);
+    window->Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
+    window->repaint();
+}
+
 void Diagram::closeEvent(QCloseEvent *event)
 {
-    QWidget::closeEvent(event);
+    event->accept();
+    window_registry::instance().closing(window_id::diagram);
 }

@@ -5,8 +5,10 @@
 
 class QLabel;
 class QPushButton;
+class design_layout;
 
-class Diagram : public QWidget {
+class Diagram : public QWidget
+{
     Q_OBJECT
 public:
     // A diagram button's press for the file of that name.
@@ -14,6 +16,7 @@ public:
 
     QLabel *Image1 = nullptr;
     QPushButton *Command1 = nullptr;
+    design_layout *ReSize1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -6,7 +6,8 @@
 class display_box;
 class QPushButton;
 
-class theanswer : public QWidget {
+class theanswer : public QWidget
+{
     Q_OBJECT
 public:
     // Loads the window, shows the text centred and modal, and returns when
@@ -16,8 +17,13 @@ public:
     display_box *Text1 = nullptr;
     QPushButton *Closeb = nullptr;
 
+Q_SIGNALS:
+    // The window was hidden ("Close") or closed (the close box).
+    void showing_ended();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     theanswer();

@@ -1,0 +1,242 @@
+// A seeded random walk through the whole program: clicks on any visible
+// button or choice, typing, Space, Tab and Enter, close boxes, and every
+// modal box answered. After each action the quiz counters, the score text
+// and the windows that are still loaded must agree with each other. When
+// the program ends it is started again.
+//
+// A failure names its seed and step; PRACTEST_SEED=<seed> replays one seed.
+
+#include "app/about1.h"
+#include "app/pick_a_quiz.h"
+#include "app/shared_state.h"
+#include "app/start_up.h"
+#include "app/welcome.h"
+#include "gui_helpers.h"
+#include "quiz/diagram.h"
+#include "quiz/exhibit.h"
+#include "quiz/quest.h"
+#include "quiz/theanswer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int actions_per_seed = 320;
+const quint32 default_seeds[] = {1, 2, 3, 5, 8, 13, 21};
+
+window_registry &registry()
+{
+    return window_registry::instance();
+}
+
+bool loaded(window_id id)
+{
+    return registry().find(id) != nullptr;
+}
+
+const window_id all_windows[] = {window_id::welcome, window_id::options, window_id::quiz, window_id::answer,
+                                 window_id::exhibit, window_id::diagram, window_id::about};
+
+} // namespace
+
+class tst_random_run : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString old_dir_;
+    QRandomGenerator rng_;
+    QPointer<QWidget> last_welcome_;
+    QString where_;
+
+    // The bank names no exhibit: give some questions one (and a second
+    // diagram) each time the welcome window's load has refilled the bank.
+    void after_bank_fill()
+    {
+        QWidget *welcome = registry().find(window_id::welcome);
+        if (!welcome || welcome == last_welcome_)
+            return;
+        last_welcome_ = welcome;
+        for (int n = 1; n <= 204; n += 3) {
+            quest_table[std::size_t(n)].exhibit_file[1] = QStringLiteral("exhibit.txt");
+            quest_table[std::size_t(n)].exhibit_file[2] = QStringLiteral("missing.txt");
+            quest_table[std::size_t(n)].diagram_file[2] = QStringLiteral("77.gif");
+        }
+    }
+
+    QList<QWidget *> shown_windows() const
+    {
+        QList<QWidget *> v;
+        for (window_id id : all_windows) {
+            QWidget *w = registry().find(id);
+            if (w && w->isVisible())
+                v.append(w);
+        }
+        return v;
+    }
+
+    QWidget *pick(const QList<QWidget *> &list)
+    {
+        return list.isEmpty() ? nullptr : list.at(int(rng_.bounded(quint32(list.size()))));
+    }
+
+    QString act()
+    {
+        const QList<QWidget *> windows = shown_windows();
+        QWidget *window = pick(windows);
+        if (!window)
+            return QStringLiteral("nothing shown");
+        const quint32 kind = rng_.bounded(100u);
+        if (kind < 72) {
+            QList<QWidget *> buttons;
+            for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+                if (b->isVisible() && b->isEnabled())
+                    buttons.append(b);
+            }
+            auto *b = static_cast<QAbstractButton *>(pick(buttons));
+            if (!b)
+                return QStringLiteral("no button");
+            const QString what = QStringLiteral("click %1").arg(b->text());
+            QTest::mouseClick(b, Qt::LeftButton);
+            return what;
+        }
+        if (kind < 84) {
+            if (auto *q = qobject_cast<quest *>(window); q && q->abox[1]->isVisible()
+                                                          && !q->abox[1]->isReadOnly()) {
+                const QString text = rng_.bounded(2u) ? current_quest.answer[1] : QStringLiteral("nope");
+                q->abox[1]->setFocus();
+                QTest::keyClicks(q->abox[1], text);
+                return QStringLiteral("type %1").arg(text);
+            }
+            return QStringLiteral("no typing box");
+        }
+        if (kind < 97) {
+            window->activateWindow();
+            QWidget *focus = QApplication::focusWidget();
+            if (!focus || focus->window() != window)
+                focus = window;
+            static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Return};
+            const Qt::Key key = keys[rng_.bounded(3u)];
+            QTest::keyClick(focus, key);
+            return QStringLiteral("key %1 on %2").arg(int(key)).arg(focus->metaObject()->className());
+        }
+        const QString what = QStringLiteral("close box of %1").arg(window->metaObject()->className());
+        window->close();
+        return what;
+    }
+
+    void check_invariants()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool welcome = loaded(window_id::welcome), options = loaded(window_id::options),
+                   quiz = loaded(window_id::quiz);
+        QVERIFY2(!loaded(window_id::answer), qPrintable(where_ + QStringLiteral(": the answer window outlived its showing")));
+        QVERIFY2(!(welcome && quiz), qPrintable(where_ + QStringLiteral(": welcome and quiz windows both loaded")));
+        if (options)
+            QVERIFY2(welcome || quiz, qPrintable(where_ + QStringLiteral(": options window left alone")));
+        if (loaded(window_id::exhibit) || loaded(window_id::diagram))
+            QVERIFY2(welcome || quiz, qPrintable(where_ + QStringLiteral(": exhibit or diagram window left alone")));
+        if (loaded(window_id::about))
+            QVERIFY2(welcome || options || quiz, qPrintable(where_ + QStringLiteral(": about box left alone")));
+        if (registry().ended())
+            QVERIFY2(!registry().any_loaded(), qPrintable(where_ + QStringLiteral(": ended with windows loaded")));
+        // Nothing of ours is shown that the registry does not own.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (qobject_cast<Welcome *>(w) || qobject_cast<pick_a_quiz *>(w) || qobject_cast<quest *>(w)
+                || qobject_cast<theanswer *>(w) || qobject_cast<Exhibit *>(w) || qobject_cast<Diagram *>(w)
+                || qobject_cast<About1 *>(w)) {
+                bool owned = false;
+                for (window_id id : all_windows)
+                    owned |= registry().find(id) == w;
+                QVERIFY2(owned, qPrintable(where_ + QStringLiteral(": a closed window is still shown")));
+            }
+        }
+        if (auto *q = window_of<quest>(window_id::quiz)) {
+            QVERIFY2(0 <= right_count && right_count <= question_position && question_position <= quiz_length,
+                     qPrintable(where_ + QStringLiteral(": counters out of order")));
+            if (!q->score->text().isEmpty()) {
+                const int judged = question_position - 1;
+                QVERIFY2(q->score->text() == number_text(right_count) + u'/' + number_text(judged),
+                         qPrintable(where_ + QStringLiteral(": score text ") + q->score->text()));
+                QVERIFY2(q->Percent_Right->text() == number_text(quiz_logic::percent(right_count, judged)) + u'%',
+                         qPrintable(where_ + QStringLiteral(": percentage text")));
+            }
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        old_dir_ = QDir::currentPath();
+        QFile exhibit(dir_.filePath(QStringLiteral("exhibit.txt")));
+        QVERIFY(exhibit.open(QIODevice::WriteOnly));
+        exhibit.write("line one\r\nline two\rline three\nstill three\r\n");
+        exhibit.close();
+        for (const char *name : {"77.gif", "196.gif"}) {
+            const QString source = QStringLiteral(PRACTEST_ASSETS "/") + QLatin1String(name);
+            if (QFile::exists(source))
+                QVERIFY(QFile::copy(source, dir_.filePath(QLatin1String(name))));
+        }
+        QVERIFY(QDir::setCurrent(dir_.path()));
+    }
+    void cleanupTestCase() { QDir::setCurrent(old_dir_); }
+
+    void walk_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        const QByteArray chosen = qgetenv("PRACTEST_SEED");
+        if (!chosen.isEmpty()) {
+            QTest::newRow(chosen.constData()) << chosen.toUInt();
+            return;
+        }
+        for (quint32 seed : default_seeds)
+            QTest::newRow(qPrintable(QString::number(seed))) << seed;
+    }
+    void walk()
+    {
+        QFETCH(quint32, seed);
+        rng_.seed(seed);
+        modal_answerer answerer(this);
+        answerer.on_other = [this](QWidget *w) {
+            // The answer window: its "Close" or its close box.
+            auto *a = qobject_cast<theanswer *>(w);
+            if (a && rng_.bounded(2u))
+                QTest::mouseClick(a->Closeb, Qt::LeftButton);
+            else
+                w->close();
+        };
+        registry().destroy_all();
+        start_program();
+        int restarts = 0;
+        for (int step = 1; step <= actions_per_seed; ++step) {
+            after_bank_fill();
+            where_ = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
+            const QString what = act();
+            where_ += QStringLiteral(" (") + what + u')';
+            check_invariants();
+            if (QTest::currentTestFailed())
+                return;
+            if (registry().ended()) {
+                registry().destroy_all();
+                start_program();
+                ++restarts;
+            }
+        }
+        registry().destroy_all();
+        qInfo("seed %u: %d actions, %d restarts, %d message boxes", seed, actions_per_seed, restarts,
+              int(answerer.boxes.size()));
+    }
+};
+
+QTEST_MAIN(tst_random_run)
+#include "tst_random_run.moc"
