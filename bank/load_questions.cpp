@@ -45,7 +45,7 @@ constexpr question_row questions[] = {
     {
         .question = u"Typing ls gives coloured output, but running /usr/bin/ls directly does not. Which command shows what the shell really runs for ls?",
         .explanation = {u"type is a bash builtin that reports how the shell will interpret a name: alias, keyword, function, builtin or file. Here it prints ls is aliased to `ls --color=auto'. which only searches PATH for files, whereis looks for binaries and manual pages, whatis prints a page description and man -w a page's location."},
-        .clue = u"The answer is itself built into the shell, so it knows aliases.",
+        .clue = u"Aliases live inside the shell, not in any directory of PATH.",
         .question_type = single_answer,
         .answers = {{
             {1, u"type ls"},
@@ -73,7 +73,7 @@ constexpr question_row questions[] = {
     // 5
     {
         .question = u"Which command shows bash's own short documentation for its builtin ulimit, including the options it accepts?",
-        .explanation = {u"help prints the usage line and option list of a bash builtin, which has no manual page of its own. type ulimit only says that it is a shell builtin; the which command finds nothing, as no ulimit file is in PATH; and whatis only looks up manual page names, such as the C library's ulimit(3)."},
+        .explanation = {u"help prints the usage line and option list of a bash builtin, which has no manual page of its own. type ulimit only says that it is a shell builtin; the which command finds nothing, as Debian has no ulimit file in PATH; and whatis only looks up manual page names, such as the C library's ulimit(3)."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -88,7 +88,7 @@ constexpr question_row questions[] = {
     {
         .question = u"Which command prints only the one-line description of a manual page, such as: ls (1) - list directory contents?",
         .explanation = {u"whatis searches the manual page names and prints the NAME line of each match; man -f does the same. info ls opens the full GNU manual, ls --help prints the option summary, help only covers bash builtins, and man -w prints where the page file is stored."},
-        .clue = u"Its name is a question you might ask about an unknown command.",
+        .clue = u"It reads the same index of page descriptions as apropos.",
         .question_type = single_answer,
         .answers = {{
             {1, u"whatis ls"},
@@ -203,7 +203,7 @@ constexpr question_row questions[] = {
     },
     // 14
     {
-        .question = u"Type an ls command that lists the current directory including the entries whose names begin with a dot.",
+        .question = u"Type an ls command that lists every entry of the current directory, including hidden dot files and the . and .. entries themselves.",
         .explanation = {u"By default ls hides names that start with a dot. ls -a (--all) shows every entry, including . and .., and ls -la shows them in the long format. ls -A (--almost-all) shows the hidden files but leaves out . and .. themselves. ls -l alone only switches to the long format and still hides dot files."},
         .clue = u"",
         .question_type = fill_in_the_blank,
@@ -278,7 +278,7 @@ constexpr question_row questions[] = {
     // 19
     {
         .question = u"Which cp option copies a directory tree while keeping ownership, permissions, timestamps and symbolic links as they are?",
-        .explanation = {u"cp -a (archive) is the same as -dR --preserve=all: it recurses, copies symbolic links as links and keeps mode, ownership and timestamps. -r also recurses but the copies get the current time and your ownership, -p preserves attributes without recursing, -u skips newer files and -l makes hard links."},
+        .explanation = {u"cp -a (archive) is the same as -dR --preserve=all: it recurses, copies symbolic links as links and keeps mode, ownership and timestamps. -r also recurses but the copies get the current time and your ownership, -p preserves attributes without recursing, -u copies only sources newer than the target and -l makes hard links."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -619,7 +619,7 @@ constexpr question_row questions[] = {
     // 43
     {
         .question = u"Which command creates an xz-compressed tar archive app.tar.xz of the directory /srv/app?",
-        .explanation = {u"-J (--xz) makes tar filter the archive through xz. tar does not look at the name when creating: -z writes gzip data whatever the suffix, and with no compression option (or -a, --auto-compress) the archive is not compressed at all. -x extracts instead of creating."},
+        .explanation = {u"-J (--xz) makes tar filter the archive through xz. Unless -a (--auto-compress) is given, tar ignores the suffix when creating: -z writes gzip data whatever the name, and with no compression option the archive is not compressed at all. -x extracts instead of creating."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -692,7 +692,7 @@ constexpr question_row questions[] = {
     // 48
     {
         .question = u"Which command extracts the archive site.tar.gz into the directory /srv/www instead of the current directory?",
-        .explanation = {u"-C (--directory) makes tar change to /srv/www before extracting, so the members land there. A name after the archive is read as a member to extract (Not found in archive), -c would create a new archive, and -d compares the archive with the file system."},
+        .explanation = {u"-C (--directory) makes tar change to /srv/www before extracting, so the members land there. A name after the archive is read as a member to extract (Not found in archive), -c would create an archive instead, and -d is the compare mode, which tar refuses to combine with -x."},
         .clue = u"tar can change into another directory before it starts work.",
         .question_type = single_answer,
         .answers = {{

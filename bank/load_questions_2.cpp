@@ -58,7 +58,7 @@ constexpr question_row questions[] = {
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
-            {1, u"The seventh (last) field"},
+            {1, u"The seventh field"},
             {0, u"The fifth field"},
             {0, u"The sixth field"},
             {0, u"The second field"},
@@ -280,7 +280,7 @@ constexpr question_row questions[] = {
     },
     // 64
     {
-        .question = u"In the /etc/group line developers:x:1005:alice,bob, what is 1005?",
+        .question = u"What does 1005 mean in the /etc/group line developers:x:1005:alice,bob?",
         .explanation = {u"/etc/group has four fields: the group name, the password field (x: see /etc/gshadow), "
                         u"the numeric GID and the comma-separated list of supplementary members. A group has "
                         u"no owner UID and no member count field."},
@@ -661,8 +661,8 @@ constexpr question_row questions[] = {
     },
     // 86
     {
-        .question = u"link is a symbolic link. Which command changes the owner of the link itself rather than "
-                    u"of the file it points to?",
+        .question = u"A symbolic link is named link. Which command changes the owner of the link itself rather "
+                    u"than of the file it points to?",
         .explanation = {u"chown -h (--no-dereference) acts on the symbolic link itself. By default chown follows "
                         u"the link and changes its target; -c only reports changes, and -L and -P choose how -R "
                         u"walks through links, so without -R they do not stop the link being followed."},

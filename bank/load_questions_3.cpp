@@ -22,8 +22,8 @@ constexpr explanation_lines vi_commands = {
 // 127 and 128: field separators.
 constexpr explanation_lines field_separators = {
     u"The field separator is set by -t for sort, -d for cut and -F for awk; without it, cut splits on "
-    u"tabs and sort and awk on blanks, so a colon line is one field. -k3,3n compares field 3 as a "
-    u"number (-k3,3 as text); field 1 of /etc/group is the name.",
+    u"tabs and sort and awk on blanks, never on colons. -k3,3n compares field 3 as a number "
+    u"(-k3,3 as text); field 1 of /etc/group is the name.",
 };
 
 // 133 and 135: what a child process inherits.
@@ -56,9 +56,9 @@ constexpr explanation_lines for_loops = {
 
 // 145 to 147: how a typed command is found and run.
 constexpr explanation_lines command_lookup = {
-    u"A name without a slash is looked up in the directories of $PATH, which normally omit the current "
-    u"directory; ./backup.sh gives a path, so no search happens. The kernel then runs the interpreter "
-    u"named on the #! first line, if the file is executable.",
+    u"A name without a slash is looked up in $PATH, which normally omits the current directory; "
+    u"./backup.sh is a path, so no search happens. The kernel runs an executable file with the "
+    u"interpreter on its #! line; without #!, the calling shell runs it.",
 };
 
 // 148 and 149: assignments.
@@ -106,7 +106,7 @@ constexpr question_row questions[] = {
     },
     // 102
     {
-        .question = u"Which command shows the files that find locates but throws away its \"Permission "
+        .question = u"Which command shows the files that find locates while throwing away its \"Permission "
                     u"denied\" messages?",
         .explanation = {u"Error messages go to standard error, file descriptor 2, so 2>/dev/null drops only "
                         u"them. > and 1> drop the names found (stdout), &> drops both, and 2>&1 merges the "
@@ -127,8 +127,8 @@ constexpr question_row questions[] = {
         .question = u"Which command line shows the output of ls -l on the screen and also saves a copy of it "
                     u"in listing.txt?",
         .explanation = {u"tee copies its standard input both to standard output and to the files it names. > "
-                        u"and >> send the output only to the file, and cat listing.txt ignores the pipe and "
-                        u"prints the file."},
+                        u"and >> send the output only to the file, 2> saves only the errors, < feeds the file "
+                        u"in as input, and cat listing.txt ignores the pipe and prints the file."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -780,7 +780,8 @@ constexpr question_row questions[] = {
     },
     // 145
     {
-        .question = u"Which first line makes a script run with bash when it is started as ./backup.sh?",
+        .question = u"Which first line of backup.sh makes ./backup.sh run with /bin/bash, whichever shell or "
+                    u"program starts it?",
         .explanation = command_lookup,
         .clue = u"",
         .question_type = single_answer,
