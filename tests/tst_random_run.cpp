@@ -55,6 +55,7 @@ class tst_random_run : public QObject {
     QRandomGenerator rng_;
     QPointer<QWidget> last_welcome_;
     QString where_;
+    std::array<int, 7> reached_{}; // actions after which each window was loaded
 
     // The bank names no exhibit: give some questions one (and a second
     // diagram) each time the welcome window's load has refilled the bank.
@@ -135,6 +136,8 @@ class tst_random_run : public QObject {
     void check_invariants()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (window_id id : all_windows)
+            reached_[std::size_t(id)] += loaded(id);
         const bool welcome = loaded(window_id::welcome), options = loaded(window_id::options),
                    quiz = loaded(window_id::quiz);
         QVERIFY2(!loaded(window_id::answer), qPrintable(where_ + QStringLiteral(": the answer window outlived its showing")));
@@ -233,8 +236,21 @@ private Q_SLOTS:
             }
         }
         registry().destroy_all();
-        qInfo("seed %u: %d actions, %d restarts, %d message boxes", seed, actions_per_seed, restarts,
-              int(answerer.boxes.size()));
+        qInfo("seed %u: %d actions, %d restarts, %d message boxes, %d answer windows", seed,
+              actions_per_seed, restarts, int(answerer.boxes.size()), answerer.others);
+        reached_[std::size_t(window_id::answer)] += answerer.others;
+    }
+
+    // The walk is only worth its time if it gets everywhere.
+    void walk_reached_every_window()
+    {
+        if (!qgetenv("PRACTEST_SEED").isEmpty())
+            QSKIP("a single seed is being replayed");
+        for (window_id id : all_windows)
+            QVERIFY2(reached_[std::size_t(id)] > 0, qPrintable(QString::number(int(id))));
+        qInfo("actions with the window loaded: welcome %d, options %d, quiz %d, answer %d (shown), "
+              "exhibit %d, diagram %d, about %d",
+              reached_[0], reached_[1], reached_[2], reached_[3], reached_[4], reached_[5], reached_[6]);
     }
 };
 
