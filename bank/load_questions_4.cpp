@@ -216,8 +216,8 @@ constexpr question_row questions[] = {
         .explanation = {u"-e selects every process and -f adds the full-format columns UID, PID, PPID, C, "
                         u"STIME, TTY, TIME and CMD. Alone, -e lists every process without PPID, while -f "
                         u"and -l show PPID only for the processes of the current terminal. ps aux lists "
-                        u"every process too, but its BSD format has no PPID column."},
-        .clue = u"BSD-style options, written without a dash, leave PPID out.",
+                        u"every process too, but its BSD user format (u) has no PPID column."},
+        .clue = u"The user-oriented format that ps aux prints leaves PPID out.",
         .question_type = single_answer,
         .answers = {{
             {1, u"ps -ef"},
@@ -235,7 +235,7 @@ constexpr question_row questions[] = {
         .explanation = {u"systemd-analyze (the same as systemd-analyze time) prints a line such as "
                         u"Startup finished in 2.1s (kernel) + 9.8s (userspace), and systemd-analyze blame "
                         u"lists the units by the time they took to start. uptime and who -b tell how long "
-                        u"or since when the system has been up and last reboot lists past reboots, but none "
+                        u"or since when the system has been up, and last reboot lists past reboots, but none "
                         u"says how long booting took; systemctl is-system-running only reports the "
                         u"manager's state."},
         .clue = u"",
