@@ -2,16 +2,19 @@
 
 #include "app/shared_state.h"
 
+#include <algorithm>
+
 namespace bank {
 namespace {
 
-// A view of static text, without a copy.
+// A view of static text, without a copy: the string refers to the literal
+// as QStringLiteral's strings do, built inline (no call, no allocation).
 QString constant(text t)
 {
     if (t.empty())
         return QString();
-    return QString::fromRawData(reinterpret_cast<const QChar *>(t.data()),
-                                static_cast<qsizetype>(t.size()));
+    return QString(QStringPrivate(nullptr, const_cast<char16_t *>(t.data()),
+                                  static_cast<qsizetype>(t.size())));
 }
 
 QString joined(const explanation_lines &lines)
@@ -22,12 +25,15 @@ QString joined(const explanation_lines &lines)
     int count = 0;
     while (count < max_explanation_lines && !lines[count].empty())
         size += static_cast<qsizetype>(lines[count++].size()) + 2;
-    QString result;
-    result.reserve(size - 2);
+    // Made at its final size and written once: one allocation.
+    QString result(size - 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
     for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            result += u"\r\n";
-        result += QStringView(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+        if (i > 0) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        }
+        out = std::copy(lines[i].begin(), lines[i].end(), out);
     }
     return result;
 }

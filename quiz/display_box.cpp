@@ -10,20 +10,23 @@ display_box::display_box(QWidget *parent) : QPlainTextEdit(parent)
 
 QString display_box::shown_text(const QString &text)
 {
-    QString shown;
-    shown.reserve(text.size());
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n') {
-            shown += u'\n';
-            ++i;
+    // One pass into a buffer of the final size at most.
+    QString shown(text.size(), Qt::Uninitialized);
+    const QChar *in = text.constData();
+    const QChar *const end = in + text.size();
+    QChar *out = shown.data();
+    while (in != end) {
+        const QChar c = *in++;
+        if (c == u'\r' && in != end && *in == u'\n') {
+            *out++ = u'\n';
+            ++in;
         } else if (c == u'\r' || c == u'\n') {
-            shown += u' ';
+            *out++ = u' ';
         } else {
-            shown += c;
+            *out++ = c;
         }
     }
+    shown.truncate(out - shown.constData());
     return shown;
 }
 
