@@ -124,6 +124,7 @@ void pick_a_quiz::start_quiz_click()
     quest *quiz = quest::load();
     center_form(quiz);
     quiz->show();
+    center_form(quiz); // once more, now that the window has its frame
     quiz->activateWindow();
     quiz->logic().start(chosen);
 

@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <type_traits>
 
 namespace {
 
@@ -64,8 +67,10 @@ QFrame *line(QFrame::Shape shape, design_layout *layout, QRectF place)
 // One message box with an OK button and a title, modal over the window.
 void message(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    // On the heap: should its parent go while it is up, the box goes with it.
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->exec();
 }
 
 } // namespace
@@ -146,14 +151,16 @@ quest::quest() : logic_(*this, random_source::current())
 
     resize(twips::size(9435, 6345));
 
-    connect(NextButton, &QPushButton::clicked, this, &quest::next_click);
-    connect(quitquiz, &QPushButton::clicked, this, [this] { logic_.quit_test(); });
-    connect(cluebutton, &QPushButton::clicked, this, &quest::clue_click);
+    connect(NextButton, &QPushButton::clicked, this, [this] { run_handler(&quest::next_click); });
+    connect(quitquiz, &QPushButton::clicked, this, [this] { run_handler(&quest::quit_click); });
+    connect(cluebutton, &QPushButton::clicked, this, [this] { run_handler(&quest::clue_click); });
     for (std::size_t k = 1; k <= 3; ++k) {
-        connect(diagrambutton[k], &QPushButton::clicked, this,
-                [k] { Diagram::show_file(current_quest.diagram_file[k]); });
-        connect(exhibitbutton[k], &QPushButton::clicked, this,
-                [k] { Exhibit::show_file(current_quest.exhibit_file[k]); });
+        connect(diagrambutton[k], &QPushButton::clicked, this, [this, k] {
+            run_handler([k] { Diagram::show_file(current_quest.diagram_file[k]); });
+        });
+        connect(exhibitbutton[k], &QPushButton::clicked, this, [this, k] {
+            run_handler([k] { Exhibit::show_file(current_quest.exhibit_file[k]); });
+        });
     }
 }
 
@@ -259,7 +266,7 @@ void quest::show_answer()
     for (std::size_t k = 1; k <= 6; ++k)
         visible[k] = !QChoice[k]->isHidden();
     theanswer::run(answer_text(answer_result, current_quest, visible));
-    NextButton->setFocus(Qt::OtherFocusReason);
+    take_keyboard();
 }
 
 void quest::show_score(const QString &score_text, const QString &percent_text, float overlay_height,
@@ -286,6 +293,30 @@ void quest::return_to_welcome()
     Welcome::load();
 }
 
+template <class Handler> void quest::run_handler(Handler handler)
+{
+    // One handler at a time. A click can still arrive while a handler's
+    // modal box is up: an access key (Alt+N) presses its button a moment
+    // later, from a timer that modality does not stop. It is dropped, so
+    // no question is judged twice and the window is not closed under a box.
+    if (busy_)
+        return;
+    busy_ = true;
+    QPointer<quest> self(this);
+    if constexpr (std::is_member_function_pointer_v<Handler>)
+        (this->*handler)();
+    else
+        handler();
+    // The handler may have ended the quiz, and this window is then on its way out.
+    if (self)
+        busy_ = false;
+}
+
+void quest::quit_click()
+{
+    logic_.quit_test();
+}
+
 void quest::next_click()
 {
     window_registry &registry = window_registry::instance();
@@ -299,6 +330,15 @@ void quest::next_click()
 void quest::clue_click()
 {
     message(this, QStringLiteral("Clue"), current_quest.clue);
+    take_keyboard();
+}
+
+void quest::take_keyboard()
+{
+    // Back from a modal window: without a window manager nothing would make
+    // this window active again, and the keyboard would go nowhere.
+    activateWindow();
+    NextButton->setFocus(Qt::OtherFocusReason);
 }
 
 void quest::closeEvent(QCloseEvent *event)

@@ -73,9 +73,13 @@ protected:
 
 private:
     quest();
+    template <class Handler> void run_handler(Handler handler);
     void next_click();
+    void quit_click();
     void clue_click();
+    void take_keyboard();
     void set_box_border(bool on);
 
     quiz_logic logic_;
+    bool busy_ = false;
 };

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 theanswer::theanswer()
 {
@@ -43,6 +44,12 @@ void theanswer::run(const QString &text)
     window->Text1->set_text(text);
     center_form(window);
     window->setWindowModality(Qt::ApplicationModal);
+    // It belongs above the quiz window: tell the window manager so.
+    if (QWidget *quiz = registry.find(window_id::quiz)) {
+        window->winId();
+        if (quiz->windowHandle())
+            window->windowHandle()->setTransientParent(quiz->windowHandle());
+    }
     window->Closeb->setFocus(Qt::OtherFocusReason);
 
     QEventLoop loop;

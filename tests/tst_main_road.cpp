@@ -392,6 +392,67 @@ private Q_SLOTS:
         QCOMPARE(question_position, qint16(2));
     }
 
+    // Alt+N presses NEXT a moment later, from a timer that a modal box does
+    // not stop: a click that opens a box in between must not let NEXT run
+    // underneath it.
+    void access_key_then_another_button_data()
+    {
+        QTest::addColumn<int>("second"); // 0 Quit Test, 1 NEXT, 2 CLUE
+        QTest::newRow("Alt+N, then Quit Test") << 0;
+        QTest::newRow("Alt+N, then NEXT") << 1;
+        QTest::newRow("Alt+N, then CLUE") << 2;
+    }
+    void access_key_then_another_button()
+    {
+        QFETCH(int, second);
+        quest_table[1] = record(u"single_answer", {{0, u"a"}, {1, u"b"}}, u"a clue");
+        QPointer<quest> q = open_quiz([](pick_a_quiz *o) {
+            QTest::mouseClick(o->random_questions, Qt::LeftButton);
+            QTest::mouseClick(o->random_answers, Qt::LeftButton);
+        });
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        // Every modal window stays up long enough for the delayed press to come due.
+        int boxes = 0, others = 0;
+        QList<QPointer<QWidget>> seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget *m = QApplication::activeModalWidget();
+            if (!m || seen.contains(m))
+                return;
+            seen.append(m);
+            QTimer::singleShot(250, m, [m, &boxes, &others] {
+                if (auto *box = qobject_cast<QMessageBox *>(m)) {
+                    ++boxes;
+                    box->button(QMessageBox::Ok)->click();
+                } else {
+                    ++others;
+                    m->close();
+                }
+            });
+        });
+        poll.start(5);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QAbstractButton *buttons[] = {q->quitquiz, q->NextButton, q->cluebutton};
+        buttons[second]->click();
+        QTest::qWait(300);
+        switch (second) {
+        case 0: // the quiz ended once, and no question was judged
+            QVERIFY(loaded(window_id::welcome) && !loaded(window_id::quiz));
+            QCOMPARE(boxes, 1);
+            QCOMPARE(others, 0);
+            break;
+        case 1: // one question judged (wrong: nothing selected), one answer window
+            QCOMPARE(question_position, qint16(2));
+            QCOMPARE(others, 1);
+            break;
+        case 2: // the clue only
+            QCOMPARE(question_position, qint16(1));
+            QCOMPARE(boxes, 1);
+            QCOMPARE(others, 0);
+            break;
+        }
+    }
+
     void quiz_four_asks_only_its_entries()
     {
         modal_answerer answerer(this); // the answer window after wrong answers, and the summary
