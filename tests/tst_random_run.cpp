@@ -1,5 +1,5 @@
 // A seeded random walk through the whole program: clicks on any visible
-// button or choice, typing, Space, Tab and Enter, close boxes, and every
+// button or choice, typing, Space, Tab, Enter and Alt+N, close boxes, and every
 // modal box answered. After each action the quiz counters, the score text
 // and the windows that are still loaded must agree with each other. When
 // the program ends it is started again.
@@ -123,9 +123,12 @@ class tst_random_run : public QObject {
             QWidget *focus = QApplication::focusWidget();
             if (!focus || focus->window() != window)
                 focus = window;
-            static const Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Tab, Qt::Key_Return};
-            const Qt::Key key = keys[rng_.bounded(3u)];
-            QTest::keyClick(focus, key);
+            // Alt+N too: its button is pressed a moment later, from a timer.
+            static const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
+                {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},
+                {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_N, Qt::AltModifier}};
+            const auto [key, modifier] = keys[rng_.bounded(4u)];
+            QTest::keyClick(focus, key, modifier);
             return QStringLiteral("key %1 on %2").arg(int(key)).arg(focus->metaObject()->className());
         }
         const QString what = QStringLiteral("close box of %1").arg(window->metaObject()->className());
