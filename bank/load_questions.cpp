@@ -203,15 +203,15 @@ constexpr question_row questions[] = {
     },
     // 14
     {
-        .question = u"Type an ls command that lists every entry of the current directory, including hidden dot files and the . and .. entries themselves.",
-        .explanation = {u"By default ls hides names that start with a dot. ls -a (--all) shows every entry, including . and .., and ls -la shows them in the long format. ls -A (--almost-all) shows the hidden files but leaves out . and .. themselves. ls -l alone only switches to the long format and still hides dot files."},
+        .question = u"Type an ls command that lists the entries of the current directory, hidden dot files included.",
+        .explanation = {u"By default ls hides names that start with a dot. ls -a (--all) shows them along with the . and .. entries, and ls -la does the same in the long format; ls -A (--almost-all) shows them but leaves out . and .. themselves. ls -l alone only switches to the long format and still hides dot files."},
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
             {1, u"ls -a"},
             {1, u"ls --all"},
+            {1, u"ls --almost-all"},
             {1, u"ls -la"},
-            {1, u"ls -al"},
         }},
         .diagram = u"",
     },
@@ -352,7 +352,7 @@ constexpr question_row questions[] = {
     // 24
     {
         .question = u"Which command examines the contents of /usr/bin/gzip and reports that it is an ELF 64-bit executable?",
-        .explanation = {u"file reads the start of a file and compares it with known signatures (magic numbers), so it recognises ELF executables, scripts, archives and text whatever the name. stat shows the inode's metadata, ls -F only appends * to executable files and whatis prints a manual page description."},
+        .explanation = {u"file reads the start of a file and compares it with known signatures (magic numbers), so it recognises ELF executables, scripts, archives and text whatever the name. stat shows the inode's metadata, ls -F only appends a type mark (* executable, / directory, @ link, | pipe, = socket) and whatis prints a manual page description."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -408,8 +408,8 @@ constexpr question_row questions[] = {
     },
     // 28
     {
-        .question = u"Which find test selects files whose contents were last modified more than 30 days ago?",
-        .explanation = {u"-mtime counts the age of the last change to the contents in whole 24-hour periods: +30 means more than 30 of them, -30 fewer than 30 and plain 30 exactly 30. -atime looks at the last access instead, and -mmin counts in minutes, so -mmin +30 means older than half an hour."},
+        .question = u"Which find test selects files whose contents were last modified more than 30 days ago, counted in whole days?",
+        .explanation = {u"-mtime counts the age of the last change to the contents in whole 24-hour periods and drops any fraction: +30 matches 31 or more (a file 30.5 days old counts as 30, so it is left out), -30 fewer than 30 and plain 30 exactly 30. -atime looks at the last access instead, and -mmin counts in minutes."},
         .clue = u"Contents changed: modification time, counted in days.",
         .question_type = single_answer,
         .answers = {{
@@ -424,7 +424,7 @@ constexpr question_row questions[] = {
     // 29
     {
         .question = u"Which command finds regular files larger than 100 MiB under /home?",
-        .explanation = {u"-type f limits the search to regular files, and -size +100M means more than 100 MiB (M is 1048576 bytes). Without a sign the size must match exactly, in rounded-up units; a minus sign means smaller, -type d would look at directories, and -f is not a find test at all."},
+        .explanation = {u"-type f limits the search to regular files, and -size +100M means more than 100 MiB (M is 1048576 bytes). find rounds sizes up to whole units, so -size 100M matches over 99 MiB up to 100 MiB and -size -100M only 99 MiB or less. -type d would look at directories, and -f is not a find test at all."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -520,14 +520,14 @@ constexpr question_row questions[] = {
     },
     // 36
     {
-        .question = u"Type a command that searches the short descriptions of all manual pages for the keyword partition.",
-        .explanation = {u"apropos searches the names and one-line descriptions in the manual page index, and man -k (long form --apropos) does exactly the same. whatis, like man -f, only matches page names, so it would miss pages such as addpart(8) whose description merely mentions a partition."},
+        .question = u"Type the command that compresses access.log into access.log.xz, replacing the original file.",
+        .explanation = {u"xz compresses each file it is given into a file with .xz added and then removes the original, as gzip does; -z (--compress) is its default mode, so no option is needed. -k keeps the original, -d (or unxz) decompresses, and -c writes the compressed data to standard output and leaves the file alone."},
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u"apropos partition"},
-            {1, u"man -k partition"},
-            {1, u"man --apropos partition"},
+            {1, u"xz access.log"},
+            {1, u"xz -z access.log"},
+            {1, u"xz --compress access.log"},
         }},
         .diagram = u"",
     },
@@ -562,7 +562,7 @@ constexpr question_row questions[] = {
     },
     // 39
     {
-        .question = u"Type an ls command that shows the inode number of each file in the current directory.",
+        .question = u"In a directory that holds only regular files, type an ls command that shows the inode number of each file.",
         .explanation = {u"ls -i (--inode) prints each file's inode number before its name; with -l added you also see the link count. Hard links to one file show the same inode number, which is how you recognise them, while a symbolic link has an inode of its own."},
         .clue = u"",
         .question_type = fill_in_the_blank,
@@ -570,7 +570,7 @@ constexpr question_row questions[] = {
             {1, u"ls -i"},
             {1, u"ls --inode"},
             {1, u"ls -li"},
-            {1, u"ls -il"},
+            {1, u"ls -ai"},
         }},
         .diagram = u"",
     },
@@ -584,14 +584,14 @@ constexpr question_row questions[] = {
             {1, u"ln -s release-2.4 current"},
             {1, u"ln --symbolic release-2.4 current"},
             {1, u"ln -sf release-2.4 current"},
-            {1, u"ln -s ./release-2.4 current"},
+            {1, u"ln -sfn release-2.4 current"},
         }},
         .diagram = u"",
     },
     // 41
     {
         .question = u"Type the tar command that lists the names stored in the archive backup.tar without extracting anything.",
-        .explanation = {u"-t (--list) prints the members of an archive and -f names the archive file; -v adds a long listing with permissions, sizes and dates. GNU tar also accepts the old form without a dash. -x would extract, and -c would create a new archive, overwriting backup.tar."},
+        .explanation = {u"-t (--list) prints the members of an archive and -f names the archive file; -v adds a long listing with permissions, sizes and dates. GNU tar also accepts the old form without a dash. -x would extract, and -c creates an archive (given no file names, tar -cf refuses to make an empty one)."},
         .clue = u"You want tar's list mode, not create or extract.",
         .question_type = fill_in_the_blank,
         .answers = {{
@@ -693,7 +693,7 @@ constexpr question_row questions[] = {
     {
         .question = u"Which command extracts the archive site.tar.gz into the directory /srv/www instead of the current directory?",
         .explanation = {u"-C (--directory) makes tar change to /srv/www before extracting, so the members land there. A name after the archive is read as a member to extract (Not found in archive), -c would create an archive instead, and -d is the compare mode, which tar refuses to combine with -x."},
-        .clue = u"tar can change into another directory before it starts work.",
+        .clue = u"The directory is not an archive member, so tar needs an option.",
         .question_type = single_answer,
         .answers = {{
             {1, u"tar -xzf site.tar.gz -C /srv/www"},
