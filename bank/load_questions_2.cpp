@@ -12,10 +12,11 @@ using namespace bank;
 
 // Questions 82 and 83: setting and clearing the special bits.
 constexpr explanation_lines special_bits_explanation = {
-    u"In symbolic mode, s in the user class is setuid (u+s, u-s) and s in the group class is setgid "
-    u"(g+s, g-s); t is the sticky bit (+t, -t). An octal mode names all bits at once: 4000 is setuid, "
-    u"2000 setgid and 1000 sticky, so 1775 sets sticky instead of setgid and 2755 adds setgid as it "
-    u"clears setuid. Removing x with u-x leaves setuid set, shown as a capital S."};
+    u"In symbolic mode, s in the user class is setuid (u+s, u-s) and s in the group class is setgid (g+s, "
+    u"g-s); t is the sticky bit (+t, -t). In octal, 4000 is setuid, 2000 setgid and 1000 sticky. On a "
+    u"file, chmod 2755 sets setgid and clears setuid; on a directory, GNU chmod keeps setuid and setgid "
+    u"unless the mode has five digits (00775) or names them (g-s), so 1775 adds sticky, not setgid. "
+    u"Removing x with u-x leaves setuid set, shown as a capital S."};
 
 // Questions 90 and 91: what r, w and x mean on a directory.
 constexpr explanation_lines directory_bits_explanation = {
@@ -231,7 +232,7 @@ constexpr question_row questions[] = {
                         u"directory's group instead of the creator's primary group, and new subdirectories get "
                         u"setgid too. It changes no permission bits; running with a group's rights is what "
                         u"setgid means on an executable file."},
-        .clue = u"Think of a shared directory where all of a team's files should end up in the team's group.",
+        .clue = u"The bit means something different on a program file than on a directory.",
         .question_type = single_answer,
         .answers = {{
             {1, u"New files in it take the directory's group"},
@@ -284,7 +285,7 @@ constexpr question_row questions[] = {
         .explanation = {u"/etc/group has four fields: the group name, the password field (x: see /etc/gshadow), "
                         u"the numeric GID and the comma-separated list of supplementary members. A group has "
                         u"no owner UID and no member count field."},
-        .clue = u"Users have a numeric ID in /etc/passwd; this file does the same for its entries.",
+        .clue = u"A group has no owner, and its members are listed, not counted.",
         .question_type = single_answer,
         .answers = {{
             {1, u"The group ID (GID)"},
@@ -301,7 +302,7 @@ constexpr question_row questions[] = {
         .explanation = {u"chgrp staff sets only the group, and chown with an empty owner part (:staff) does the "
                         u"same. chown staff changes the owner, chmod g= takes permission letters, not a group "
                         u"name, and usermod -g changes a user's primary group, not a file."},
-        .clue = u"One tool exists just for groups; the other is better known for changing owners.",
+        .clue = u"usermod works on accounts rather than files, and chmod sets permission bits, not groups.",
         .question_type = multi_answer,
         .answers = {{
             {1, u"chgrp staff file.txt"},
@@ -387,10 +388,11 @@ constexpr question_row questions[] = {
     {
         .question = u"Which command prints the defaults that useradd applies to new accounts, such as the base "
                     u"directory for homes and the default shell?",
-        .explanation = {u"useradd -D with no other options prints defaults such as GROUP, HOME, SHELL and SKEL, "
-                        u"kept in /etc/default/useradd; with options it changes them. usermod has no -D, "
-                        u"useradd -l skips the lastlog entry and -k names a skeleton directory."},
-        .clue = u"It is an option of useradd itself, given without a login name.",
+        .explanation = {u"useradd -D with no other options prints the defaults, such as GROUP, HOME, SHELL "
+                        u"and SKEL; with options it writes changes to /etc/default/useradd. On Debian 12 "
+                        u"that file sets only SHELL at first, and the other values are built in. usermod "
+                        u"has no -D, useradd -l skips the lastlog entry and -k names a skeleton directory."},
+        .clue = u"The defaults belong to the tool that creates accounts, not to the one that changes them.",
         .question_type = single_answer,
         .answers = {{
             {1, u"useradd -D"},
@@ -425,7 +427,7 @@ constexpr question_row questions[] = {
         .explanation = {u"Changing a file's owner needs root (the CAP_CHOWN capability), so chown fails with "
                         u"Operation not permitted. The owner may change the file's group, but only to a group she "
                         u"belongs to."},
-        .clue = u"Think of disk quotas\u2026 what could users do to them if they could give their files away?",
+        .clue = u"The chown(2) manual page says who may change a file's owner\u2026 look under DESCRIPTION.",
         .question_type = single_answer,
         .answers = {{
             {1, u"No, only root can change a file's owner"},
@@ -457,7 +459,7 @@ constexpr question_row questions[] = {
         .explanation = {u"chage -M sets the maximum password age (field 5 of /etc/shadow). passwd -n sets the "
                         u"minimum age between changes, chage -W the warning period, -I the grace days after "
                         u"expiry, and -E a date on which the whole account expires."},
-        .clue = u"You are setting the largest age a password may reach.",
+        .clue = u"passwd -n sets a different limit; each chage option sets one field of /etc/shadow.",
         .question_type = single_answer,
         .answers = {{
             {1, u"chage -M 90 alice"},
@@ -833,20 +835,22 @@ constexpr question_row questions[] = {
     },
     // 96
     {
-        .question = u"Type the chmod command that adds write permission for the group, recursively, to the "
-                    u"directory /srv/project and everything below it.",
-        .explanation = {u"chmod -R (--recursive) applies the mode to the directory and everything under it, and "
-                        u"g+w adds write for the group without touching other bits. A lower-case -r is not "
-                        u"recursion: chmod reads it as a mode that removes read permission."},
-        .clue = u"chmod's option for descending into directories is a capital letter.",
+        .question = u"Type a command that makes /bin/bash the login shell of the existing account alice.",
+        .explanation = {u"chsh -s (--shell) and usermod -s (--shell) write the new shell into alice's line "
+                        u"of /etc/passwd, and it applies from her next login. Root may give any account "
+                        u"any shell; an ordinary user may change only her own, with chsh, and only to a "
+                        u"shell listed in /etc/shells. useradd -s sets the shell only when it creates an "
+                        u"account, and editing /etc/passwd by hand risks a typo that locks the account "
+                        u"out."},
+        .clue = u"The account exists already, so the tool that creates accounts is not the one.",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u"chmod -R g+w /srv/project"},
-            {1, u"chmod -R g+w /srv/project/"},
-            {1, u"chmod --recursive g+w /srv/project"},
-            {1, u"chmod --recursive g+w /srv/project/"},
-            {1, u"chmod g+w -R /srv/project"},
-            {1, u"chmod g+w -R /srv/project/"},
+            {1, u"chsh -s /bin/bash alice"},
+            {1, u"chsh --shell /bin/bash alice"},
+            {1, u"usermod -s /bin/bash alice"},
+            {1, u"usermod --shell /bin/bash alice"},
+            {1, u"sudo chsh -s /bin/bash alice"},
+            {1, u"sudo usermod -s /bin/bash alice"},
         }},
         .diagram = u"",
     },
