@@ -11,12 +11,12 @@ using namespace bank;
 // 111 to 117: seven vi commands, one per question.
 constexpr explanation_lines vi_commands = {
     u":w or :write saves and stays",
-    u":q! or :quit! quits, dropping edits",
-    u":wq or :x saves, then quits",
-    u"dd or :d deletes the current line",
-    u"G or :$ jumps to the last line",
-    u":set number or :set nu shows numbers",
-    u":%s/foo/bar/g replaces all; % = 1,$",
+    u":q! or :quit! drops the changes",
+    u":wq or :wq! always writes; :x only if changed",
+    u":d or :delete deletes this line",
+    u":set ic or :set ignorecase: any case",
+    u":set nu or :set number shows numbers",
+    u":%d or :1,$d deletes all lines",
 };
 
 // 127 and 128: field separators.
@@ -49,9 +49,9 @@ constexpr explanation_lines test_operators = {
 
 // 142 to 144: for loops.
 constexpr explanation_lines for_loops = {
-    u"for NAME in LIST runs the body between do and done once per word of LIST: a glob, a brace range, "
-    u"$(command) output or \"$@\", the script's arguments. for ((i=1; i<=3; i++)) counts instead. A ; "
-    u"or newline must come before do and done.",
+    u"for NAME in LIST runs the body between do and done once per word of LIST: a glob (no dot files), a "
+    u"brace range, $(command) output or \"$@\", the script's arguments. for ((i=1; i<=3; i++)) counts "
+    u"instead. A ; or newline must come before do and done.",
 };
 
 // 145 to 147: how a typed command is found and run.
@@ -211,7 +211,7 @@ constexpr question_row questions[] = {
         .explanation = {u"-i (--ignore-case) matches error, Error and ERROR whatever case the pattern has, "
                         u"and [Ee][Rr]... lists both cases of each letter. -w only adds whole-word matching "
                         u"and -e only marks the pattern, so both stay case-sensitive."},
-        .clue = u"One right answer uses no option at all.",
+        .clue = u"-e only marks the word after it as the pattern.",
         .question_type = multi_answer,
         .answers = {{
             {1, u"grep -i error app.log"},
@@ -278,7 +278,8 @@ constexpr question_row questions[] = {
     },
     // 112
     {
-        .question = u"In vi, which colon command quits and throws away all unsaved changes?",
+        .question = u"In vi, which colon command closes the file you are editing and throws away its "
+                    u"unsaved changes?",
         .explanation = vi_commands,
         .clue = u"",
         .question_type = fill_in_the_blank,
@@ -290,37 +291,38 @@ constexpr question_row questions[] = {
     },
     // 113
     {
-        .question = u"In vi, which colon command writes the file and then quits?",
+        .question = u"In vi, which colon command always writes the file, changed or not, and then quits?",
         .explanation = vi_commands,
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
             {1, u":wq"},
-            {1, u":x"},
+            {1, u":wq!"},
         }},
         .diagram = u"",
     },
     // 114
     {
-        .question = u"In vi's command mode, what do you type to delete the whole line the cursor is on?",
+        .question = u"In vi, which colon command deletes the line the cursor is on?",
         .explanation = vi_commands,
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u"dd"},
             {1, u":d"},
+            {1, u":delete"},
         }},
         .diagram = u"",
     },
     // 115
     {
-        .question = u"In vi's command mode, what do you type to move the cursor to the last line of the file?",
+        .question = u"In vi, which colon command makes searches ignore the difference between upper and "
+                    u"lower case?",
         .explanation = vi_commands,
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u"G"},
-            {1, u":$"},
+            {1, u":set ignorecase"},
+            {1, u":set ic"},
         }},
         .diagram = u"",
     },
@@ -338,13 +340,13 @@ constexpr question_row questions[] = {
     },
     // 117
     {
-        .question = u"In vi, which colon command replaces every foo with bar, on every line of the file?",
+        .question = u"In vi, which colon command deletes every line of the file?",
         .explanation = vi_commands,
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u":%s/foo/bar/g"},
-            {1, u":1,$s/foo/bar/g"},
+            {1, u":%d"},
+            {1, u":1,$d"},
         }},
         .diagram = u"",
     },
@@ -398,10 +400,12 @@ constexpr question_row questions[] = {
     },
     // 121
     {
-        .question = u"Which command prints the first eight characters of every line of names.txt?",
-        .explanation = {u"-c selects character positions, and 1-8 is the range of the first eight. -c8 is "
-                        u"the eighth character only, -f picks tab-separated fields, and head -c 8 prints the "
-                        u"first eight bytes of the whole file."},
+        .question = u"Which command prints the first eight characters of every line of names.txt, a plain "
+                    u"ASCII file?",
+        .explanation = {u"-c selects positions and 1-8 is the first eight. GNU cut counts bytes even with "
+                        u"-c, so in UTF-8 an accented letter takes two. -c8 is the eighth position only, "
+                        u"-f picks tab-separated fields and head -c 8 prints the first eight bytes of the "
+                        u"file."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -538,7 +542,7 @@ constexpr question_row questions[] = {
         .explanation = {u"tail -f (--follow) prints the end of the file, then waits and prints lines as they "
                         u"are added, until you press Ctrl+C. head has no -f, -q and -v only control file-name "
                         u"headers, and less -N numbers the lines."},
-        .clue = u"The option's long form is a verb: to go after.",
+        .clue = u"New lines arrive at the end of a file, not at its start.",
         .question_type = single_answer,
         .answers = {{
             {1, u"tail -f app.log"},
@@ -737,7 +741,8 @@ constexpr question_row questions[] = {
     },
     // 142
     {
-        .question = u"Which bash loop prints the name of every .txt file in the current directory?",
+        .question = u"Which bash loop prints the name of every .txt file in the current directory, hidden "
+                    u"files aside?",
         .explanation = for_loops,
         .clue = u"Check the keywords and separators around the body.",
         .question_type = single_answer,
