@@ -11,11 +11,11 @@ using namespace bank;
 
 // Shared by 151 to 153: kill and the common signals.
 constexpr explanation_lines signals = {
-    u"With only a PID, kill sends SIGTERM (15), a polite request to exit that the program may catch "
-    u"so it can clean up first. SIGKILL (9) cannot be caught, blocked or ignored: the kernel ends the "
-    u"process at once, so it is the last resort. It is sent with kill -9, kill -KILL, kill -SIGKILL or "
-    u"kill -s KILL. SIGHUP (1), SIGINT (2, what Ctrl+C sends) and SIGQUIT (3) can all be caught or "
-    u"ignored by the program."};
+    u"With only a PID, kill sends SIGTERM (15), a polite request to exit that the program may catch so it "
+    u"can clean up first. SIGKILL (9) cannot be caught, blocked or ignored: the kernel ends the process as "
+    u"soon as it can (a process in uninterruptible sleep, D, goes only when that wait ends), so it is the "
+    u"last resort. It is sent with kill -9, kill -KILL, kill -SIGKILL or kill -s KILL. SIGHUP (1), SIGINT "
+    u"(2, what Ctrl+C sends) and SIGQUIT (3) can all be caught or ignored by the program."};
 
 // Shared by 160 to 162: the running state and the boot setting of a unit.
 constexpr explanation_lines unit_states = {
@@ -71,14 +71,14 @@ constexpr question_row questions[] = {
     // 150
     {
         .question = u"In the output of ps aux, a process shows Z in its STAT column. What does that mean?",
-        .explanation = {u"Z marks a zombie: a process that has terminated but whose parent has not yet read "
-                        u"its exit status.",
-                        u"A zombie has freed its memory and uses no CPU; only its process table entry remains.",
-                        u"It cannot be killed, being dead already: the parent must reap it, or exit so that "
-                        u"PID 1 adopts and reaps it.",
+        .explanation = {u"Z marks a zombie: a process that has terminated but whose parent has not "
+                        u"read its exit status.",
+                        u"A zombie holds no memory and uses no CPU, only its process table entry.",
+                        u"It cannot be killed, being dead: the parent must reap it, or exit so that the "
+                        u"nearest subreaper (else PID 1) adopts and reaps it.",
                         u"D is uninterruptible sleep, usually waiting for disk or network I/O.",
                         u"T is stopped by a job-control signal such as SIGSTOP or SIGTSTP (Ctrl+Z).",
-                        u"S is interruptible sleep, waiting for an event, and R is running or runnable."},
+                        u"S is interruptible sleep until an event, and R is running or runnable."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -251,7 +251,8 @@ constexpr question_row questions[] = {
     },
     // 160
     {
-        .question = u"Which command both starts cron.service now and makes it start at every boot?",
+        .question = u"On a Debian system, which command both starts cron.service now and makes it start at "
+                    u"every boot?",
         .explanation = unit_states,
         .clue = u"",
         .question_type = single_answer,
@@ -266,8 +267,8 @@ constexpr question_row questions[] = {
     },
     // 161
     {
-        .question = u"Type the systemctl command that stops cron.service now, without changing whether it "
-                    u"starts at the next boot.",
+        .question = u"On a Debian system, type the systemctl command that stops cron.service now, without "
+                    u"changing whether it starts at the next boot.",
         .explanation = unit_states,
         .clue = u"",
         .question_type = fill_in_the_blank,
@@ -281,8 +282,8 @@ constexpr question_row questions[] = {
     },
     // 162
     {
-        .question = u"Which command tells you whether cron.service is set to start at boot, whatever its "
-                    u"state is right now?",
+        .question = u"On a Debian system, which command tells you whether cron.service is set to start at "
+                    u"boot, whatever its state is right now?",
         .explanation = unit_states,
         .clue = u"",
         .question_type = single_answer,
@@ -297,8 +298,8 @@ constexpr question_row questions[] = {
     },
     // 163
     {
-        .question = u"Which journalctl option keeps printing new journal entries as they are written, the "
-                    u"way tail -f does for a file?",
+        .question = u"Which journalctl option keeps journalctl running and prints new journal entries as "
+                    u"they are written?",
         .explanation = journal,
         .clue = u"",
         .question_type = single_answer,
@@ -336,7 +337,7 @@ constexpr question_row questions[] = {
                         u"a terminal, because the job has none. On Debian, if no mail transfer agent is "
                         u"installed, cron logs that it discarded the output. To keep the output in a file, "
                         u"redirect it in the job itself, for example >> /var/log/myjob.log 2>&1."},
-        .clue = u"Think of how Unix reached a user who was not logged in\u2026",
+        .clue = u"A cron job has no terminal\u2026 and cron writes no output file.",
         .question_type = single_answer,
         .answers = {{
             {1, u"By mail to the owner of the crontab"},
@@ -415,10 +416,10 @@ constexpr question_row questions[] = {
         .question = u"Which command queues commands to run once, as soon as the system's load average has "
                     u"dropped low enough?",
         .explanation = {u"batch reads commands just as at does, but instead of waiting for a time it waits "
-                        u"until the load average drops below 1.5 (or the limit given to atd with -l). "
-                        u"at now runs the job at once whatever the load, nice only lowers a command's "
-                        u"priority, anacron runs periodic jobs counted in days, and nohup keeps a command "
-                        u"running after you log out."},
+                        u"until the load average drops below 1.5 (or the limit given to atd with -l). at "
+                        u"now runs the job at once whatever the load, nice starts a command at once with a "
+                        u"changed priority (only root may raise it), anacron runs periodic jobs counted in "
+                        u"days, and nohup keeps a command running after you log out."},
         .clue = u"It comes in the same package as at.",
         .question_type = single_answer,
         .answers = {{
