@@ -48,3 +48,13 @@ struct bank_totals {
         empty_explanations;
 };
 inline constexpr bank_totals whole_bank{153, 29, 22, 885, 318, 46, 2, 20, 2};
+
+// With answer shuffling off, the answers stand in the bank's own order, so the
+// right answers are spread over the positions. Among the single-answer
+// questions with one flag and the same number of answers, each position holds
+// the right answer between these multiples of its fair share (questions / answers).
+inline constexpr double least_share = 0.5;
+inline constexpr double most_share = 1.5;
+// Multi-answer questions whose flagged answers are exactly the first ones, not
+// counting those whose flags are fixed by number or that flag every answer.
+inline constexpr int most_leading_multis = 3;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 Q_DECLARE_METATYPE(const range_shape *)
@@ -52,6 +53,23 @@ bool filled(const range_shape &r)
     for (int n = r.first; n <= r.last; ++n) {
         if (!entry(n).question.isEmpty())
             return true;
+    }
+    return false;
+}
+
+bool bank_is_whole()
+{
+    return std::all_of(bank_ranges().begin(), bank_ranges().end(), filled);
+}
+
+// Questions whose flagged answers stand at fixed numbers.
+bool flags_fixed(int n)
+{
+    for (const range_shape &r : bank_ranges()) {
+        for (const question_shape &d : r.details) {
+            if (d.question == n && !d.flagged.empty())
+                return true;
+        }
     }
     return false;
 }
@@ -103,6 +121,9 @@ private Q_SLOTS:
     void entries_outside_the_bank_stay_empty();
     void second_run_changes_nothing();
     void whole_bank_figures();
+    void right_answers_spread_data();
+    void right_answers_spread();
+    void multi_answer_flags_do_not_lead();
 };
 
 void tst_bank_shape::range_data()
@@ -344,10 +365,8 @@ void tst_bank_shape::second_run_changes_nothing()
 
 void tst_bank_shape::whole_bank_figures()
 {
-    for (const range_shape &r : bank_ranges()) {
-        if (!filled(r))
-            QSKIP("the bank is not whole yet");
-    }
+    if (!bank_is_whole())
+        QSKIP("the bank is not whole yet");
     bank_totals t{};
     for (int n = 1; n <= 204; ++n) {
         const quest_record &q = entry(n);
@@ -370,6 +389,57 @@ void tst_bank_shape::whole_bank_figures()
     QCOMPARE(t.diagrams, whole_bank.diagrams);
     QCOMPARE(t.multi_line_explanations, whole_bank.multi_line_explanations);
     QCOMPARE(t.empty_explanations, whole_bank.empty_explanations);
+}
+
+void tst_bank_shape::right_answers_spread_data()
+{
+    QTest::addColumn<int>("answers");
+    for (int n = 2; n <= 6; ++n)
+        QTest::addRow("%d answers", n) << n;
+}
+
+// With shuffling off, a user must not learn that the right answer is
+// usually A (or any other letter).
+void tst_bank_shape::right_answers_spread()
+{
+    if (!bank_is_whole())
+        QSKIP("the bank is not whole yet");
+    QFETCH(int, answers);
+    std::array<int, 7> at{};
+    int questions = 0;
+    for (int n = 1; n <= 204; ++n) {
+        const quest_record &q = entry(n);
+        const std::vector<int> flagged = flagged_of(q);
+        if (q.question_type != u"single_answer" || flagged.size() != 1 || answers_of(q) != answers)
+            continue;
+        ++at[static_cast<std::size_t>(flagged.front())];
+        ++questions;
+    }
+    const double fair = double(questions) / answers;
+    QString counts = QStringLiteral("right answers of %1 questions by position:").arg(questions);
+    for (std::size_t p = 1; p <= std::size_t(answers); ++p)
+        counts += QStringLiteral(" %1:%2").arg(p).arg(at[p]);
+    for (std::size_t p = 1; p <= std::size_t(answers); ++p)
+        QVERIFY2(at[p] >= least_share * fair && at[p] <= most_share * fair, qPrintable(counts));
+}
+
+void tst_bank_shape::multi_answer_flags_do_not_lead()
+{
+    if (!bank_is_whole())
+        QSKIP("the bank is not whole yet");
+    QStringList leading;
+    for (int n = 1; n <= 204; ++n) {
+        const quest_record &q = entry(n);
+        const std::vector<int> flagged = flagged_of(q);
+        if (q.question_type != u"multi_answer" || flags_fixed(n) || int(flagged.size()) == answers_of(q))
+            continue;
+        // The flagged numbers ascend without repeats, so they are 1 to k
+        // exactly when the last of them is k.
+        if (flagged.back() == int(flagged.size()))
+            leading << QString::number(n);
+    }
+    QVERIFY2(leading.size() <= most_leading_multis,
+             qPrintable(QStringLiteral("flagged answers lead the list in ") + leading.join(u", ")));
 }
 
 QTEST_GUILESS_MAIN(tst_bank_shape)
