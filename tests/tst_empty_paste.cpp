@@ -37,7 +37,7 @@ void check_boxes(QWidget *window)
     const QList<QPlainTextEdit *> boxes = window->findChildren<QPlainTextEdit *>();
     QVERIFY(!boxes.isEmpty());
     for (QPlainTextEdit *box : boxes) {
-        const QString name = box->objectName().isEmpty() ? QString::number(boxes.indexOf(box)) : box->objectName();
+        const QString name = QStringLiteral("%1, box %2").arg(window->windowTitle()).arg(boxes.indexOf(box));
         const QString before = box->toPlainText();
         QMimeData empty;
         QVERIFY2(!(box->*(&insert_path::canInsertFromMimeData))(nullptr), qPrintable(name));
