@@ -3,6 +3,7 @@
 #include "about1.h"
 #include "bank/load_questions.h"
 #include "pick_a_quiz.h"
+#include "quiz/text_box.h"
 #include "shared_state.h"
 #include "twips.h"
 #include "window_registry.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
@@ -60,7 +60,7 @@ Welcome::Welcome()
     test_name->setFont(design_font(face::sans, 18, true));
     white(test_name);
 
-    test_description = new QPlainTextEdit(agreement_text(), this);
+    test_description = new text_box(agreement_text(), this);
     test_description->setGeometry(twips::rect(120, 4080, 4695, 1845));
     test_description->setFrameShape(QFrame::NoFrame);
     test_description->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,9 +1,47 @@
 #include "window_registry.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 
 namespace {
+
+// A click or key that reaches a window no longer shown does nothing. The
+// window system sends keys to the window that had the keyboard, so a quick
+// second press of "I Agree" arrives after the first has hidden the welcome
+// window: without this it would load the options window twice. Unloading
+// hides a window, so a window on its way out is covered as well.
+class hidden_window_input : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            break;
+        default:
+            return false;
+        }
+        return receiver->isWidgetType() && !static_cast<QWidget *>(receiver)->window()->isVisible();
+    }
+};
+
+void guard_hidden_windows()
+{
+    static QPointer<hidden_window_input> guard;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (guard || !app)
+        return;
+    guard = new hidden_window_input(app);
+    app->installEventFilter(guard);
+}
 
 struct counter_guard {
     explicit counter_guard(int &c) : c_(c) { ++c_; }
@@ -43,6 +81,7 @@ bool window_registry::any_loaded() const
 void window_registry::loaded(window_id id, QWidget *window)
 {
     Q_ASSERT(!windows_[slot(id)]);
+    guard_hidden_windows();
     windows_[slot(id)] = window;
     ended_ = false;
 }
@@ -117,6 +156,7 @@ void window_registry::unload(window_id id)
         return;
     w->hide();
     w->deleteLater();
+    std::erase_if(unloading_, [](const QPointer<QWidget> &gone) { return gone.isNull(); });
     unloading_.push_back(w);
     w.clear();
 }

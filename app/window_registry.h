@@ -17,6 +17,10 @@
 // is the user's. Most crashes of programs like this one come from a handler
 // that reaches a window another closing has already destroyed, so handlers
 // look windows up here (find) instead of keeping pointers of their own.
+//
+// A click or key that reaches a window which is hidden (or unloaded, which
+// hides it) is dropped here, once for every window: the window system may
+// still deliver a quick second press to the window the first one hid.
 
 #include <QPointer>
 #include <QWidget>
@@ -58,6 +62,10 @@ public:
     // Deletes every window still alive, loaded or waiting for deletion, and
     // makes the registry ready for a fresh start.
     void destroy_all();
+
+    // Closed windows kept until their deletion; the deleted ones are
+    // dropped at the next closing.
+    std::size_t waiting_for_deletion() const { return unloading_.size(); }
 
 private:
     window_registry() = default;

@@ -1,6 +1,6 @@
 #include "display_box.h"
 
-display_box::display_box(QWidget *parent) : QPlainTextEdit(parent)
+display_box::display_box(QWidget *parent) : text_box(parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -38,7 +38,7 @@ void display_box::set_text(const QString &text)
 
 void display_box::focusInEvent(QFocusEvent *event)
 {
-    QPlainTextEdit::focusInEvent(event);
+    text_box::focusInEvent(event);
     if (target_ && target_->isVisible() && target_->isEnabled())
         target_->setFocus(Qt::OtherFocusReason);
 }

@@ -3,10 +3,11 @@
 // the focus: whenever it receives it, the focus moves on to its window's
 // button. text() gives back exactly what was set.
 
-#include <QPlainTextEdit>
+#include "text_box.h"
+
 #include <QPointer>
 
-class display_box : public QPlainTextEdit {
+class display_box : public text_box {
     Q_OBJECT
 public:
     explicit display_box(QWidget *parent = nullptr);

@@ -10,6 +10,7 @@
 #include "display_box.h"
 #include "exhibit.h"
 #include "random_source.h"
+#include "text_box.h"
 #include "theanswer.h"
 #include "toggle_button.h"
 
@@ -17,7 +18,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -96,7 +96,7 @@ quest::quest() : logic_(*this, random_source::current())
     static const char *const letters[] = {"", "A>", "B>", "C>", "D>", "E>", "F>"};
     for (std::size_t k = 1; k <= 6; ++k) {
         const double top = 1560 + 600 * double(k - 1);
-        auto *box = new QPlainTextEdit;
+        auto *box = new text_box;
         box->setFrameShape(QFrame::NoFrame);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

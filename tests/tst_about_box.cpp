@@ -178,6 +178,18 @@ private Q_SLOTS:
         QVERIFY(box()->Text1->text().endsWith(QStringLiteral("E-mail:    Someone Else\r\n")));
     }
 
+    // The registry keeps a closed window only until it is deleted.
+    void closed_boxes_are_let_go()
+    {
+        for (int i = 0; i < 20; ++i) {
+            About1::show_about();
+            QVERIFY(box()->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(about_boxes(), 0);
+        QVERIFY(window_registry::instance().waiting_for_deletion() <= 1);
+    }
+
     void about_twice_one_box()
     {
         About1::show_about();

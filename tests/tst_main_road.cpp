@@ -495,6 +495,51 @@ private Q_SLOTS:
         QTRY_VERIFY(!welcome && !options); // destroyed, not just hidden
     }
 
+    // The window system sends keys to the window that had the keyboard: a
+    // quick second press reaches the window the first press has just hidden,
+    // at its focused button, before the new window takes the keyboard.
+    void second_quick_press_data()
+    {
+        QTest::addColumn<bool>("on_options"); // "Start the Quiz"; else "I Agree"
+        QTest::addColumn<int>("key");
+        QTest::newRow("I Agree, Return Return") << false << int(Qt::Key_Return);
+        QTest::newRow("I Agree, Space Space") << false << int(Qt::Key_Space);
+        QTest::newRow("Start the Quiz, Return Return") << true << int(Qt::Key_Return);
+        QTest::newRow("Start the Quiz, Space Space") << true << int(Qt::Key_Space);
+    }
+    void second_quick_press()
+    {
+        QFETCH(bool, on_options);
+        QFETCH(int, key);
+        QWidget *first = registry().find(window_id::welcome);
+        if (on_options) {
+            click(window_of<Welcome>(window_id::welcome)->Start_Quiz);
+            first = registry().find(window_id::options);
+        }
+        QWidget *pressed = first->focusWidget();
+        QVERIFY(pressed);
+        QCOMPARE(pressed->property("text").toString(), on_options ? u"Start the Quiz" : u"I Agree");
+        QTest::keyClick(pressed, Qt::Key(key));
+        QVERIFY(first->isHidden());
+        QTest::keyClick(first->focusWidget() ? first->focusWidget() : first, Qt::Key(key));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        int options = 0, quizzes = 0, welcomes = 0;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            options += qobject_cast<pick_a_quiz *>(w) != nullptr;
+            quizzes += qobject_cast<quest *>(w) != nullptr;
+            welcomes += qobject_cast<Welcome *>(w) != nullptr;
+        }
+        QCOMPARE(options, 1);
+        QCOMPARE(quizzes, on_options ? 1 : 0);
+        QCOMPARE(welcomes, on_options ? 0 : 1);
+        QVERIFY(registry().find(window_id::options) != nullptr);
+        QCOMPARE(registry().find(window_id::options)->isVisible(), !on_options);
+        QCOMPARE(loaded(window_id::quiz), on_options);
+        if (on_options)
+            QCOMPARE(question_position, qint16(1));
+    }
+
     void exit_ends_at_once()
     {
         // Counts close events: "Exit" runs no close handler of any window.

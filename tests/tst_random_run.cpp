@@ -1,6 +1,7 @@
 // A seeded random walk through the whole program: clicks on any visible
-// button or choice, typing, Space, Tab, Enter and Alt+N, close boxes, and every
-// modal box answered. After each action the quiz counters, the score text
+// button or choice, typing, Space, Tab, Enter and Alt+N, pastes (Ctrl+V,
+// Shift+Insert, middle click) from a clipboard nobody owns, quick double
+// presses and clicks, close boxes, and every modal box answered. After each action the quiz counters, the score text
 // and the windows that are still loaded must agree with each other. When
 // the program ends it is started again.
 //
@@ -19,9 +20,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -95,20 +98,25 @@ class tst_random_run : public QObject {
         if (!window)
             return QStringLiteral("nothing shown");
         const quint32 kind = rng_.bounded(100u);
-        if (kind < 72) {
+        if (kind < 66) {
             QList<QWidget *> buttons;
             for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
                 if (b->isVisible() && b->isEnabled())
                     buttons.append(b);
             }
-            auto *b = static_cast<QAbstractButton *>(pick(buttons));
+            QPointer<QAbstractButton> b = static_cast<QAbstractButton *>(pick(buttons));
             if (!b)
                 return QStringLiteral("no button");
-            const QString what = QStringLiteral("click %1").arg(b->text());
+            // Now and then a quick second click, before the first click's
+            // effects have settled.
+            const bool twice = rng_.bounded(8u) == 0;
+            const QString what = (twice ? QStringLiteral("double click %1") : QStringLiteral("click %1")).arg(b->text());
             QTest::mouseClick(b, Qt::LeftButton);
+            if (twice && b)
+                QTest::mouseClick(b, Qt::LeftButton);
             return what;
         }
-        if (kind < 84) {
+        if (kind < 76) {
             if (auto *q = qobject_cast<quest *>(window); q && q->abox[1]->isVisible()
                                                           && !q->abox[1]->isReadOnly()) {
                 const QString text = rng_.bounded(2u) ? current_quest.answer[1] : QStringLiteral("nope");
@@ -118,18 +126,54 @@ class tst_random_run : public QObject {
             }
             return QStringLiteral("no typing box");
         }
+        if (kind < 82) {
+            // A paste into a text box: the key goes wherever the focus ends up.
+            QList<QWidget *> boxes;
+            for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>()) {
+                if (box->isVisible())
+                    boxes.append(box);
+            }
+            auto *box = static_cast<QPlainTextEdit *>(pick(boxes));
+            if (!box)
+                return QStringLiteral("no text box");
+            const quint32 how = rng_.bounded(3u);
+            if (how == 0) {
+                QTest::mouseClick(box->viewport(), Qt::MiddleButton);
+                return QStringLiteral("middle click in a text box");
+            }
+            window->activateWindow();
+            box->setFocus();
+            QWidget *focus = window->focusWidget() ? window->focusWidget() : box;
+            if (how == 1)
+                QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
+            else
+                QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier);
+            return (how == 1 ? QStringLiteral("Ctrl+V on %1") : QStringLiteral("Shift+Insert on %1"))
+                .arg(focus->metaObject()->className());
+        }
         if (kind < 97) {
             window->activateWindow();
-            QWidget *focus = QApplication::focusWidget();
+            // The key goes where the window system sends it: the focused
+            // widget of the window that has the keyboard.
+            QPointer<QWidget> focus = QApplication::focusWidget();
             if (!focus || focus->window() != window)
-                focus = window;
+                focus = window->focusWidget() ? window->focusWidget() : window;
             // Alt+N too: its button is pressed a moment later, from a timer.
             static const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {
-                {Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Tab, Qt::NoModifier},
-                {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_N, Qt::AltModifier}};
-            const auto [key, modifier] = keys[rng_.bounded(4u)];
+                {Qt::Key_Space, Qt::NoModifier},  {Qt::Key_Tab, Qt::NoModifier},
+                {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_N, Qt::AltModifier},
+                {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+            const auto [key, modifier] = keys[rng_.bounded(quint32(std::size(keys)))];
+            const QString what = QStringLiteral("key %1 on %2").arg(int(key)).arg(focus->metaObject()->className());
             QTest::keyClick(focus, key, modifier);
-            return QStringLiteral("key %1 on %2").arg(int(key)).arg(focus->metaObject()->className());
+            // A quick second press goes to the same window, even if the first
+            // press has hidden it: the new window has not the keyboard yet.
+            if (kind >= 91 && focus) {
+                QPointer<QWidget> again = focus->window()->focusWidget();
+                QTest::keyClick(again ? again.data() : focus.data(), key, modifier);
+                return what + QStringLiteral(", twice");
+            }
+            return what;
         }
         const QString what = QStringLiteral("close box of %1").arg(window->metaObject()->className());
         window->close();
@@ -194,6 +238,8 @@ private Q_SLOTS:
                 QVERIFY(QFile::copy(source, dir_.filePath(QLatin1String(name))));
         }
         QVERIFY(QDir::setCurrent(dir_.path()));
+        // Nobody owns the clipboard: the window system hands over an empty MIME object.
+        QGuiApplication::clipboard()->setMimeData(new QMimeData);
     }
     void cleanupTestCase() { QDir::setCurrent(old_dir_); }
 
