@@ -210,7 +210,7 @@ constexpr question_row questions[] = {
         .answers = {{
             {1, u"ls -a"},
             {1, u"ls --all"},
-            {1, u"ls --almost-all"},
+            {1, u"ls -al"},
             {1, u"ls -la"},
         }},
         .diagram = u"",
@@ -562,15 +562,15 @@ constexpr question_row questions[] = {
     },
     // 39
     {
-        .question = u"In a directory that holds only regular files, type an ls command that shows the inode number of each file.",
-        .explanation = {u"ls -i (--inode) prints each file's inode number before its name; with -l added you also see the link count. Hard links to one file show the same inode number, which is how you recognise them, while a symbolic link has an inode of its own."},
+        .question = u"A file on the filesystem mounted at /srv has inode number 4242. Type a find command that prints all its names (hard links) under /srv.",
+        .explanation = {u"Hard links are names for one inode, so find -inum 4242 prints every path to that file (-samefile NAME does so from a known name). Inode numbers are unique only within a filesystem, and hard links never cross filesystems, so -xdev, which keeps find off other filesystems mounted below /srv, makes it exact. ls -i shows inode numbers."},
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u"ls -i"},
-            {1, u"ls --inode"},
-            {1, u"ls -li"},
-            {1, u"ls -ai"},
+            {1, u"find /srv -inum 4242"},
+            {1, u"find /srv/ -inum 4242"},
+            {1, u"find /srv -xdev -inum 4242"},
+            {1, u"sudo find /srv -inum 4242"},
         }},
         .diagram = u"",
     },

@@ -285,7 +285,7 @@ constexpr question_row questions[] = {
         .explanation = {u"/etc/group has four fields: the group name, the password field (x: see /etc/gshadow), "
                         u"the numeric GID and the comma-separated list of supplementary members. A group has "
                         u"no owner UID and no member count field."},
-        .clue = u"A group has no owner, and its members are listed, not counted.",
+        .clue = u"The last field lists the members by name; no field counts them.",
         .question_type = single_answer,
         .answers = {{
             {0, u"The number of members"},

@@ -11,7 +11,7 @@ using namespace bank;
 // 111 to 117: seven vi commands, one per question.
 constexpr explanation_lines vi_commands = {
     u":w or :write saves and stays",
-    u":q! or :quit! drops the changes",
+    u":q! or :quit! closes, drops edits",
     u":wq or :wq! always writes; :x only if changed",
     u":d or :delete deletes this line",
     u":set ic or :set ignorecase: any case",
@@ -402,10 +402,10 @@ constexpr question_row questions[] = {
     {
         .question = u"Which command prints the first eight characters of every line of names.txt, a plain "
                     u"ASCII file?",
-        .explanation = {u"-c selects positions and 1-8 is the first eight. GNU cut counts bytes even with "
-                        u"-c, so in UTF-8 an accented letter takes two. -c8 is the eighth position only, "
-                        u"-f picks tab-separated fields and head -c 8 prints the first eight bytes of the "
-                        u"file."},
+        .explanation = {u"-c selects positions and 1-8 is the first eight. Debian's cut counts bytes even "
+                        u"with -c, so in UTF-8 an accented letter takes two. -c8 is the eighth position "
+                        u"only, -f picks tab-separated fields and head -c 8 prints the first eight bytes of "
+                        u"the file."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{

@@ -337,7 +337,7 @@ constexpr question_row questions[] = {
                         u"a terminal, because the job has none. On Debian, if no mail transfer agent is "
                         u"installed, cron logs that it discarded the output. To keep the output in a file, "
                         u"redirect it in the job itself, for example >> /var/log/myjob.log 2>&1."},
-        .clue = u"A cron job has no terminal\u2026 and cron writes no output file.",
+        .clue = u"cron keeps no file of its own for a job's output\u2026",
         .question_type = single_answer,
         .answers = {{
             {0, u"To the file /var/log/cron.log"},
