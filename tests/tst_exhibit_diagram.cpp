@@ -9,6 +9,7 @@
 #include "quiz/display_box.h"
 #include "quiz/exhibit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -25,7 +26,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -385,6 +388,59 @@ private Q_SLOTS:
             // Quadratic appends would take minutes here; allow slow builds plenty.
             QVERIFY2(spent < 20000, qPrintable(QStringLiteral("took %1 ms").arg(spent)));
         }
+    }
+
+    // Word wrap spends time with the square of an unbroken run: a text with
+    // very long runs wraps anywhere, and is still shown whole and wrapped.
+    void exhibit_long_runs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("anywhere");
+
+        QByteArray words;
+        while (words.size() < 200'000)
+            words += "word ";
+        QTest::newRow("words") << words << false;
+        QTest::newRow("a 2,000-character run among words") << QByteArray(2000, 'x') + ' ' + words << false;
+        QByteArray lines;
+        for (int i = 0; i < 4000; ++i)
+            lines += QByteArray(150, 'x') + "\r\n";
+        QTest::newRow("short lines without blanks") << lines << false;
+        QTest::newRow("one run of 20,000") << QByteArray(20'000, 'x') + ' ' + words << true;
+        QByteArray runs;
+        for (int i = 0; i < 300; ++i)
+            runs += QByteArray(1000, 'x') + ' ';
+        QTest::newRow("300 runs of 1,000") << runs << true;
+        // A no-break space glues its neighbours together (UTF-8 as the system's code page).
+        if (QString(QStringDecoder(QStringDecoder::System)(QByteArray("\xc2\xa0"))) == QStringLiteral(u"\u00a0"))
+            QTest::newRow("a run joined by no-break spaces") << QByteArray("x\xc2\xa0").repeated(10'000) << true;
+    }
+
+    void exhibit_long_runs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, anywhere);
+
+        Exhibit::show_file(write(QStringLiteral("runs.txt"), bytes));
+        Exhibit *w = exhibit();
+        QVERIFY(w);
+        w->repaint();
+        QCOMPARE(w->Text1->wordWrapMode(),
+                 anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Whole, and wrapped at the box's width.
+        const QString shown = display_box::shown_text(w->Text1->text());
+        QCOMPARE(w->Text1->toPlainText().size(), shown.size());
+        const QTextBlock block = w->Text1->document()->firstBlock();
+        w->Text1->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLayout *first = block.layout();
+        QVERIFY(first->lineCount() > 1);
+        for (int i = 0; i < first->lineCount(); ++i)
+            QVERIFY(first->lineAt(i).naturalTextWidth() <= w->Text1->viewport()->width());
+
+        // The next file of ordinary text gets word wrap again.
+        Exhibit::show_file(write(QStringLiteral("words.txt"), "some words\r\n"));
+        QCOMPARE(w->Text1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(w->Text1->toPlainText(), u"some words\n");
     }
 
     // --- diagram ---
