@@ -317,7 +317,9 @@ void register_exhibit_benchmarks()
     add("BM_exhibit_lf_first", [](benchmark::State &s) { BM_exhibit(s, exhibit_path_lf, exhibit_lf, false); }, 3);
     add("BM_bare_text_box_lf", [](benchmark::State &s) { BM_bare_text_box(s, exhibit_path_lf, exhibit_lf); });
     // No bare text box here: its word wrap would take minutes a showing.
-    add("BM_exhibit_unbroken_first", [](benchmark::State &s) { BM_exhibit(s, exhibit_path_run, exhibit_run, false); }, 3);
+    add(
+        "BM_exhibit_unbroken_first",
+        [](benchmark::State &s) { BM_exhibit(s, exhibit_path_run, exhibit_run, false); }, 3);
 }
 
 void report_next(const char *name, const next_figures &f, double goal_us)
@@ -379,8 +381,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     exhibit_path_crlf = make_exhibit(dir.path(), QStringLiteral("exhibit-crlf.txt"), "\r\n");
     exhibit_path_lf = make_exhibit(dir.path(), QStringLiteral("exhibit-lf.txt"), "\n");
-    exhibit_path_run = make_unbroken_exhibit(dir.path(), QStringLiteral("exhibit-run.txt"), exhibit_run.bytes);
-    if (!dir.isValid() || exhibit_path_crlf.isEmpty() || exhibit_path_lf.isEmpty() || exhibit_path_run.isEmpty()) {
+    exhibit_path_run =
+        make_unbroken_exhibit(dir.path(), QStringLiteral("exhibit-run.txt"), exhibit_run.bytes);
+    if (!dir.isValid() || exhibit_path_crlf.isEmpty() || exhibit_path_lf.isEmpty() ||
+        exhibit_path_run.isEmpty()) {
         std::fprintf(stderr, "cannot write the exhibit files\n");
         return 1;
     }
@@ -400,7 +404,8 @@ int main(int argc, char **argv)
     std::printf("\n== exhibit of %.1f MB read and shown, offscreen\n", double(exhibit_bytes) / 1e6);
     report_exhibit("CR LF line ends (74-byte lines)", exhibit_crlf);
     report_exhibit("LF line ends (one line as shown)", exhibit_lf);
-    std::printf("\n== exhibit of one %.1f MB line without a blank, offscreen\n", double(exhibit_run.bytes) / 1e6);
+    std::printf("\n== exhibit of one %.1f MB line without a blank, offscreen\n",
+                double(exhibit_run.bytes) / 1e6);
     report_exhibit("wrapped anywhere", exhibit_run);
     registry().destroy_all();
     return 0;

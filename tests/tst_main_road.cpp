@@ -362,8 +362,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
 
-        QTest::newRow("Enter is a line break, so wrong") << QStringLiteral("ls") << QStringLiteral("ls\n") << false;
-        QTest::newRow("outer blanks and case") << QStringLiteral("ls -a") << QStringLiteral(" LS -a  ") << true;
+        QTest::newRow("Enter is a line break, so wrong")
+            << QStringLiteral("ls") << QStringLiteral("ls\n") << false;
+        QTest::newRow("outer blanks and case")
+            << QStringLiteral("ls -a") << QStringLiteral(" LS -a  ") << true;
         QTest::newRow("a no-break space is no blank")
             << QStringLiteral("ls -a") << QStringLiteral(u"ls\u00a0-a") << false;
         QTest::newRow("two lines with Enter") << QStringLiteral("ls\n-a") << QStringLiteral("ls\n-a") << true;

@@ -271,7 +271,8 @@ private Q_SLOTS:
         QTest::newRow("exact") << ls << u"ls -a"_qs << true;
         QTest::newRow("second form") << ls << u"ls --all"_qs << true;
         QTest::newRow("case and outer blanks") << ls << u"  LS -A   "_qs << true;
-        QTest::newRow("accepted form with outer blanks") << QStringList{u"  Ls -A "_qs} << u"ls -a"_qs << true;
+        QTest::newRow("accepted form with outer blanks")
+            << QStringList{u"  Ls -A "_qs} << u"ls -a"_qs << true;
         QTest::newRow("accepted form in slot 6 only")
             << QStringList{QString(), QString(), QString(), QString(), QString(), u"ls -a"_qs} << u"LS -A"_qs
             << true;
