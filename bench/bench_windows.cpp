@@ -3,7 +3,9 @@
 //    question and into a fill-in question (the bank's own questions, dealt so
 //    that choice and fill-in alternate; no answer window);
 //  - an exhibit of 5 MB read and shown, against a bare text box given the
-//    same text.
+//    same text;
+//  - an exhibit of one 2 MB line without a blank, which the box wraps
+//    anywhere (a bare text box's word wrap takes minutes over it).
 
 #include "bench_report.h"
 
@@ -211,14 +213,32 @@ QString make_exhibit(const QString &dir, const QString &name, const char *line_e
 }
 
 struct exhibit_figures {
+    qint64 bytes = exhibit_bytes; // the size of the file
     bench::samples first; // no exhibit window open: created, filled, shown
     bench::samples again; // the window already open: filled again
     bench::samples bare;  // a bare QPlainTextEdit: readAll, decode, setPlainText, shown
 };
 exhibit_figures exhibit_crlf;
 exhibit_figures exhibit_lf;
+exhibit_figures exhibit_run = [] {
+    exhibit_figures f;
+    f.bytes = 2 * 1000 * 1000;
+    return f;
+}();
 QString exhibit_path_crlf;
 QString exhibit_path_lf;
+QString exhibit_path_run;
+
+// One line of the given size without a blank: nowhere to break it but anywhere.
+QString make_unbroken_exhibit(const QString &dir, const QString &name, qint64 size)
+{
+    const QByteArray bytes(size, 'x');
+    const QString path = dir + u'/' + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return path;
+}
 
 void close_exhibit()
 {
@@ -244,7 +264,7 @@ void BM_exhibit(benchmark::State &state, const QString &path, exhibit_figures &f
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
         (open_already ? f.again : f.first).add(bench::micros(t1 - t0));
         auto *window = registry().find_as<Exhibit>(window_id::exhibit);
-        if (!window || window->Text1->text().size() < exhibit_bytes) {
+        if (!window || window->Text1->text().size() < f.bytes) {
             state.SkipWithError("the exhibit text is not in the box");
             break;
         }
@@ -296,6 +316,10 @@ void register_exhibit_benchmarks()
     // showing, so fewer of them.
     add("BM_exhibit_lf_first", [](benchmark::State &s) { BM_exhibit(s, exhibit_path_lf, exhibit_lf, false); }, 3);
     add("BM_bare_text_box_lf", [](benchmark::State &s) { BM_bare_text_box(s, exhibit_path_lf, exhibit_lf); });
+    // No bare text box here: its word wrap would take minutes a showing.
+    add(
+        "BM_exhibit_unbroken_first",
+        [](benchmark::State &s) { BM_exhibit(s, exhibit_path_run, exhibit_run, false); }, 3);
 }
 
 void report_next(const char *name, const next_figures &f, double goal_us)
@@ -311,16 +335,19 @@ void report_next(const char *name, const next_figures &f, double goal_us)
 
 void report_exhibit(const char *name, const exhibit_figures &f)
 {
-    if (f.first.size() == 0 || f.bare.size() == 0)
+    if (f.first.size() == 0)
         return; // left out by --benchmark_filter
     std::printf("  %s:\n", name);
     bench::figure("show_file, window created", f.first, "ms", 1e-3);
     if (f.again.size())
         bench::figure("show_file, window already open", f.again, "ms", 1e-3);
-    bench::figure("bare QPlainTextEdit, same file", f.bare, "ms", 1e-3);
-    const double mb = double(exhibit_bytes) / 1e6;
-    std::printf("  %-44s %.1f MB/s; ratio to the bare text box %.2f (no goal set)\n", "show_file, window created",
-                mb / (f.first.median() / 1e6), f.first.median() / f.bare.median());
+    if (f.bare.size())
+        bench::figure("bare QPlainTextEdit, same file", f.bare, "ms", 1e-3);
+    const double mb = double(f.bytes) / 1e6;
+    std::printf("  %-44s %.1f MB/s", "show_file, window created", mb / (f.first.median() / 1e6));
+    if (f.bare.size())
+        std::printf("; ratio to the bare text box %.2f", f.first.median() / f.bare.median());
+    std::printf(" (no goal set)\n");
 }
 
 // The offscreen platform says on every exhibit showing that it cannot raise
@@ -354,7 +381,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     exhibit_path_crlf = make_exhibit(dir.path(), QStringLiteral("exhibit-crlf.txt"), "\r\n");
     exhibit_path_lf = make_exhibit(dir.path(), QStringLiteral("exhibit-lf.txt"), "\n");
-    if (!dir.isValid() || exhibit_path_crlf.isEmpty() || exhibit_path_lf.isEmpty()) {
+    exhibit_path_run =
+        make_unbroken_exhibit(dir.path(), QStringLiteral("exhibit-run.txt"), exhibit_run.bytes);
+    if (!dir.isValid() || exhibit_path_crlf.isEmpty() || exhibit_path_lf.isEmpty() ||
+        exhibit_path_run.isEmpty()) {
         std::fprintf(stderr, "cannot write the exhibit files\n");
         return 1;
     }
@@ -374,6 +404,9 @@ int main(int argc, char **argv)
     std::printf("\n== exhibit of %.1f MB read and shown, offscreen\n", double(exhibit_bytes) / 1e6);
     report_exhibit("CR LF line ends (74-byte lines)", exhibit_crlf);
     report_exhibit("LF line ends (one line as shown)", exhibit_lf);
+    std::printf("\n== exhibit of one %.1f MB line without a blank, offscreen\n",
+                double(exhibit_run.bytes) / 1e6);
+    report_exhibit("wrapped anywhere", exhibit_run);
     registry().destroy_all();
     return 0;
 }

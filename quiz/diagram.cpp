@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -53,6 +55,40 @@ void pick_icon_image(QImageReader &reader)
     }
     reader.jumpToImage(best);
 }
+
+// Qt refuses to decode a picture whose full size passes its allocation limit
+// (128 MB unless changed). Such a picture is decoded scaled down to the
+// picture box instead: the box stretches every picture to its own size, so
+// it looks as it would have. Most formats can only scale a picture after
+// decoding it whole, so the limit is raised for that, up to this much.
+constexpr qint64 largest_full_picture = qint64(512) << 20;
+
+// The memory a decoding of the whole picture takes, or 0 when the reader
+// cannot tell its size beforehand.
+qint64 full_picture_bytes(const QImageReader &reader)
+{
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return 0;
+    const int bits = std::max<int>(QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel(), 32);
+    return qint64(size.width()) * size.height() * (bits / 8);
+}
+
+// Qt's allocation limit for image decoding, raised for one reading.
+class allocation_limit_raised
+{
+public:
+    explicit allocation_limit_raised(qint64 bytes) : old_(QImageReader::allocationLimit())
+    {
+        QImageReader::setAllocationLimit(int((bytes >> 20) + 1));
+    }
+    ~allocation_limit_raised() { QImageReader::setAllocationLimit(old_); }
+    allocation_limit_raised(const allocation_limit_raised &) = delete;
+    allocation_limit_raised &operator=(const allocation_limit_raised &) = delete;
+
+private:
+    int old_;
+};
 
 } // namespace
 
@@ -93,12 +129,32 @@ void Diagram::show_file(const QString &name)
         }
         QImageReader reader(&file);
         pick_icon_image(reader);
+        std::optional<allocation_limit_raised> raised;
+        const qint64 full = full_picture_bytes(reader);
+        if (QImageReader::allocationLimit() > 0 && full > qint64(QImageReader::allocationLimit()) << 20) {
+            if (!reader.supportsOption(QImageIOHandler::ScaledSize)) {
+                if (full > largest_full_picture) {
+                    report_unreadable(name,
+                                      QStringLiteral("The picture is %1 \u00d7 %2 pixels, too large to show.")
+                                          .arg(reader.size().width())
+                                          .arg(reader.size().height()));
+                    return;
+                }
+                raised.emplace(full);
+            }
+            const auto *shown = window_registry::instance().find_as<Diagram>(window_id::diagram);
+            const QSize box =
+                shown && !shown->Image1->size().isEmpty() ? shown->Image1->size() : twips::size(8415, 4935);
+            reader.setScaledSize(box);
+        }
         if (!reader.read(&picture)) {
             // The reader takes a file it could not read for one in a format
             // it does not know: try the file itself for the real reason.
             QString reason = reader.errorString();
-            if (file.seek(0) && file.read(1).isEmpty() && file.error() != QFileDevice::NoError)
-                reason = file.errorString();
+            if (file.seek(0) && file.read(1).isEmpty()) {
+                reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("The file is empty.");
+            }
             report_unreadable(name, reason);
             return;
         }

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <type_traits>
 
@@ -197,7 +198,15 @@ bool quest::choice_selected(int k) const
 
 QString quest::typed_text() const
 {
-    return abox[1]->toPlainText();
+    // The text as typed: the plain-text view would turn a no-break space
+    // into a blank. Only the document's own separators are put back: a new
+    // paragraph (Enter) and a line break (Shift+Enter) are each a line feed.
+    QString text = abox[1]->document()->toRawText();
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text;
 }
 
 double quest::gauge_bar_height() const

@@ -9,6 +9,7 @@
 #include "quiz/display_box.h"
 #include "quiz/exhibit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -25,7 +26,9 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,10 +38,13 @@
 namespace
 {
 
-// A GIF from a four-colour palette and one palette index per pixel. A clear
-// code before every second pixel keeps every code three bits wide, so no
-// real compressor is needed.
-QByteArray gif(int width, int height, const std::array<QRgb, 4> &palette, const QList<int> &pixels)
+// A GIF from a four-colour palette and runs of one palette index, in rows
+// from the top. Each run starts with a clear code and is coded as a
+// compressor codes one colour: each code one pixel longer than the one
+// before, a new table after 4,095 entries. So a run of millions of pixels
+// takes a few thousand codes.
+QByteArray gif_runs(int width, int height, const std::array<QRgb, 4> &palette,
+                    const QList<std::pair<int, qint64>> &runs)
 {
     QByteArray out("GIF89a");
     const auto u16 = [&out](int v) {
@@ -61,23 +67,48 @@ QByteArray gif(int width, int height, const std::array<QRgb, 4> &palette, const 
     u16(width);
     u16(height);
     out += char(0);
-    out += char(2); // minimum code size: clear is 4, end is 5
-    QList<int> codes;
-    for (qsizetype i = 0; i < pixels.size(); ++i) {
-        if (i % 2 == 0)
-            codes << 4;
-        codes << pixels[i];
-    }
-    codes << 5;
+    out += char(2); // minimum code size: clear is 4, end is 5, the table starts at 6
+
     QByteArray data;
     quint32 bits = 0;
     int held = 0;
-    for (int code : codes) {
+    int code_size = 3;
+    const auto put = [&](int code) {
         bits |= quint32(code) << held;
-        held += 3;
+        held += code_size;
         for (; held >= 8; held -= 8, bits >>= 8)
             data += char(bits & 0xff);
+    };
+    for (auto [index, left] : runs) {
+        // The code of the run of n pixels of this index: the index itself for
+        // one pixel, and entry 4 + n of the table for more.
+        const auto code_of = [index](qint64 n) { return n == 1 ? index : int(4 + n); };
+        qint64 next = 1; // the length of the next code
+        int last = 5;    // the last entry of the table
+        put(4);
+        code_size = 3;
+        while (left > 0) {
+            if (left < next) {
+                // The rest of the run, shorter than the next code. The reader
+                // adds an entry for it, which may widen the clear code after it.
+                put(code_of(left));
+                if (++last >= (1 << code_size))
+                    ++code_size;
+                break;
+            }
+            put(code_of(next));
+            left -= next++;
+            if (++last >= (1 << code_size))
+                ++code_size;
+            if (last == 4095) {
+                put(4);
+                code_size = 3;
+                last = 5;
+                next = 1;
+            }
+        }
     }
+    put(5);
     if (held > 0)
         data += char(bits & 0xff);
     for (qsizetype i = 0; i < data.size(); i += 255) {
@@ -88,6 +119,15 @@ QByteArray gif(int width, int height, const std::array<QRgb, 4> &palette, const 
     out += char(0);
     out += ';';
     return out;
+}
+
+// A GIF with one palette index per pixel.
+QByteArray gif(int width, int height, const std::array<QRgb, 4> &palette, const QList<int> &pixels)
+{
+    QList<std::pair<int, qint64>> runs;
+    for (int index : pixels)
+        runs.append({index, 1});
+    return gif_runs(width, height, palette, runs);
 }
 
 // An icon file holding one square 32-bit image of each given size and colour.
@@ -387,6 +427,61 @@ private Q_SLOTS:
         }
     }
 
+    // Word wrap spends time with the square of an unbroken run: a text with
+    // very long runs wraps anywhere, and is still shown whole and wrapped.
+    void exhibit_long_runs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("anywhere");
+
+        QByteArray words;
+        while (words.size() < 200'000)
+            words += "word ";
+        QTest::newRow("words") << words << false;
+        QTest::newRow("a 2,000-character run among words") << QByteArray(2000, 'x') + ' ' + words << false;
+        QByteArray lines;
+        for (int i = 0; i < 4000; ++i)
+            lines += QByteArray(150, 'x') + "\r\n";
+        QTest::newRow("short lines without blanks") << lines << false;
+        QTest::newRow("one run of 20,000") << QByteArray(20'000, 'x') + ' ' + words << true;
+        QByteArray runs;
+        for (int i = 0; i < 300; ++i)
+            runs += QByteArray(1000, 'x') + ' ';
+        QTest::newRow("300 runs of 1,000") << runs << true;
+        // A no-break space glues its neighbours together (UTF-8 as the system's code page).
+        if (QString(QStringDecoder(QStringDecoder::System)(QByteArray("\xc2\xa0"))) ==
+            QStringLiteral(u"\u00a0"))
+            QTest::newRow("a run joined by no-break spaces")
+                << QByteArray("x\xc2\xa0").repeated(10'000) << true;
+    }
+
+    void exhibit_long_runs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, anywhere);
+
+        Exhibit::show_file(write(QStringLiteral("runs.txt"), bytes));
+        Exhibit *w = exhibit();
+        QVERIFY(w);
+        w->repaint();
+        QCOMPARE(w->Text1->wordWrapMode(),
+                 anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        // Whole, and wrapped at the box's width.
+        const QString shown = display_box::shown_text(w->Text1->text());
+        QCOMPARE(w->Text1->toPlainText().size(), shown.size());
+        const QTextBlock block = w->Text1->document()->firstBlock();
+        w->Text1->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLayout *first = block.layout();
+        QVERIFY(first->lineCount() > 1);
+        for (int i = 0; i < first->lineCount(); ++i)
+            QVERIFY(first->lineAt(i).naturalTextWidth() <= w->Text1->viewport()->width());
+
+        // The next file of ordinary text gets word wrap again.
+        Exhibit::show_file(write(QStringLiteral("words.txt"), "some words\r\n"));
+        QCOMPARE(w->Text1->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QCOMPARE(w->Text1->toPlainText(), u"some words\n");
+    }
+
     // --- diagram ---
 
     void diagram_picture_data()
@@ -395,7 +490,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QColor>("top_left");
-        QTest::addColumn<QColor>("bottom_right");
+        QTest::addColumn<QColor>("bottom_right"); // not looked at when invalid
 
         // 4 x 2: red green blue white / white blue green red
         QTest::newRow("GIF") << QStringLiteral("picture.gif")
@@ -409,6 +504,17 @@ private Q_SLOTS:
         QTest::newRow("bare name in the current directory")
             << QStringLiteral("bare.gif") << gif(2, 1, four_colours, {2, 3}) << QSize(2, 1)
             << QColor(Qt::blue) << QColor(Qt::white);
+        QTest::newRow("PNG named .gif") << QStringLiteral("png.gif") << png({3, 5}, Qt::green) << QSize(3, 5)
+                                        << QColor(Qt::green) << QColor(Qt::green);
+        // Cut after the first row's codes: the part that is there is shown.
+        QTest::newRow("truncated GIF")
+            << QStringLiteral("truncated.gif") << gif(4, 2, four_colours, {0, 1, 2, 3, 3, 2, 1, 0}).left(40)
+            << QSize(4, 2) << QColor(Qt::red) << QColor();
+        // 256 MB decoded, twice Qt's limit: shown scaled down to the box, red above, blue below.
+        QTest::newRow("GIF beyond Qt's decoding limit")
+            << QStringLiteral("large.gif")
+            << gif_runs(8000, 8000, four_colours, {{0, 8000 * 4000}, {2, 8000 * 4000}})
+            << twips::size(8415, 4935) << QColor(Qt::red) << QColor(Qt::blue);
     }
 
     void diagram_picture()
@@ -419,6 +525,7 @@ private Q_SLOTS:
         QFETCH(QColor, top_left);
         QFETCH(QColor, bottom_right);
         modal_answerer answerer(this);
+        const int limit = QImageReader::allocationLimit();
 
         const QString full = write(name, bytes);
         QString pressed = full;
@@ -428,6 +535,7 @@ private Q_SLOTS:
         }
         Diagram::show_file(pressed);
         QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(QImageReader::allocationLimit(), limit);
         Diagram *w = diagram();
         QVERIFY(w);
         QVERIFY(w->isVisible());
@@ -436,7 +544,8 @@ private Q_SLOTS:
         const QImage picture = w->Image1->pixmap().toImage();
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.pixelColor(0, 0), top_left);
-        QCOMPARE(picture.pixelColor(size.width() - 1, size.height() - 1), bottom_right);
+        if (bottom_right.isValid())
+            QCOMPARE(picture.pixelColor(size.width() - 1, size.height() - 1), bottom_right);
         QVERIFY(w->Image1->hasScaledContents());
         QCOMPARE(w->Image1->geometry(), twips::rect(120, 120, 8415, 4935));
         QCOMPARE(w->Command1->geometry(), twips::rect(3360, 5160, 2055, 375));
@@ -523,6 +632,8 @@ private Q_SLOTS:
         QTest::newRow("directory") << QStringLiteral("folder.gif");
         QTest::newRow("FIFO") << QStringLiteral("pipe.gif");
         QTest::newRow("hidden file") << QStringLiteral(".hidden.gif");
+        QTest::newRow("symbolic link to itself") << QStringLiteral("loop.gif");
+        QTest::newRow("symbolic link to nothing") << QStringLiteral("dangling.gif");
         QTest::newRow("device") << QStringLiteral("/dev/null");
         QTest::newRow("empty name") << QString();
     }
@@ -535,6 +646,12 @@ private Q_SLOTS:
         if (!QFileInfo::exists(fifo))
             QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
         write(QStringLiteral(".hidden.gif"), gif(1, 1, four_colours, {0}));
+        for (const auto &[link, target] :
+             {std::pair{"loop.gif", "loop.gif"}, {"dangling.gif", "absent.gif"}}) {
+            const QByteArray at = QFile::encodeName(path(QString::fromLatin1(link)));
+            if (!QFileInfo(path(QString::fromLatin1(link))).isSymLink())
+                QCOMPARE(::symlink(target, at.constData()), 0);
+        }
         const QString pressed = name.isEmpty() || name.startsWith(u'/') ? name : path(name);
         modal_answerer answerer(this);
 
@@ -579,12 +696,11 @@ private Q_SLOTS:
         QTest::newRow("diagram, text named .gif")
             << false << QStringLiteral("text.gif") << QByteArray("not a picture\r\n") << false << QString()
             << QString();
-        QTest::newRow("diagram, empty file")
-            << false << QStringLiteral("empty.gif") << QByteArray() << false << QString() << QString();
-        QTest::newRow("diagram, beyond the allocation limit")
+        QTest::newRow("diagram, empty file") << false << QStringLiteral("empty.gif") << QByteArray() << false
+                                             << QStringLiteral("The file is empty.") << QString();
+        QTest::newRow("diagram, too large to decode even for scaling down")
             << false << QStringLiteral("huge.bmp") << huge_bmp() << false
-            << QStringLiteral("Unable to read image data")
-            << QStringLiteral("exceeds the current allocation limit");
+            << QStringLiteral(u"The picture is 16000 \u00d7 16000 pixels, too large to show.") << QString();
         QTest::newRow("diagram, read error") << false << QStringLiteral("/proc/self/mem") << QByteArray()
                                              << false << QStringLiteral("Input/output error") << QString();
     }

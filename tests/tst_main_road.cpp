@@ -354,18 +354,47 @@ private Q_SLOTS:
         QCOMPARE(answerer.boxes[0].text, u"It\u2019s a hint");
     }
 
-    void enter_in_the_typing_box_is_a_line_break()
+    // Typed key by key into the typing box and judged by NEXT: LF stands for
+    // Enter, U+2028 for Shift+Enter.
+    void typed_answer_data()
     {
-        quest_table[1] = record(u"fill_in_the_blank", {{1, u"ls"}, {1, u"dir"}});
+        QTest::addColumn<QString>("accepted");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+
+        QTest::newRow("Enter is a line break, so wrong")
+            << QStringLiteral("ls") << QStringLiteral("ls\n") << false;
+        QTest::newRow("outer blanks and case")
+            << QStringLiteral("ls -a") << QStringLiteral(" LS -a  ") << true;
+        QTest::newRow("a no-break space is no blank")
+            << QStringLiteral("ls -a") << QStringLiteral(u"ls\u00a0-a") << false;
+        QTest::newRow("two lines with Enter") << QStringLiteral("ls\n-a") << QStringLiteral("ls\n-a") << true;
+        QTest::newRow("two lines with Shift+Enter")
+            << QStringLiteral("ls\n-a") << QStringLiteral(u"ls\u2028-a") << true;
+    }
+    void typed_answer()
+    {
+        QFETCH(QString, accepted);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        quest_table[1] = record(u"fill_in_the_blank", {{1, u"dir"}});
+        quest_table[1].answer[2] = accepted;
+        quest_table[1].correct[2] = 1;
         quest *q = open_quiz(untick_all);
         QVERIFY(QTest::qWaitForWindowActive(q));
-        QTest::keyClicks(q->abox[1], QStringLiteral("ls"));
-        QTest::keyClick(q->abox[1], Qt::Key_Return);
-        QCOMPARE(q->abox[1]->toPlainText(), u"ls\n");
+        for (QChar c : typed) {
+            if (c == u'\n')
+                QTest::keyClick(q->abox[1], Qt::Key_Return);
+            else if (c == QChar::LineSeparator)
+                QTest::keyClick(q->abox[1], Qt::Key_Return, Qt::ShiftModifier);
+            else
+                QTest::keyClicks(q->abox[1], QString(c));
+        }
+        QCOMPARE(q->typed_text(), QString(typed).replace(QChar::LineSeparator, u'\n'));
         QCOMPARE(window_of<quest>(window_id::quiz), q); // nothing was pressed
         QCOMPARE(question_position, qint16(1));
         click(q->NextButton);
-        QCOMPARE(right_count, qint16(0));
+        QCOMPARE(right_count, qint16(right ? 1 : 0));
     }
 
     void question_box_hands_the_focus_on()

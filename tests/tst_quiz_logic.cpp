@@ -154,28 +154,56 @@ private Q_SLOTS:
         QCOMPARE(question_order[5], qint16(0));
     }
 
+    // Slot k shows answer answer_order(k) of the entry; the right answer is "b".
+    void answer_shuffle_moves_flags_and_keeps_blanks_last_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QList<float>>("draws");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("slots");
+
+        const QStringList abc{u"a"_qs, u"b"_qs, u"c"_qs};
+        // Draws over 1..3: 0.9 -> 3, 0.0 -> 1, 0.5 -> 2.
+        // i=1 j=3: c b a; i=2 j=1: b c a; i=3 j=2: b a c.
+        QTest::newRow("order 2 1 3") << abc << QList<float>{0.9f, 0.0f, 0.5f} << 3
+                                     << QStringList{u"b"_qs, u"a"_qs, u"c"_qs};
+        // i=1 j=2: b a c; i=2 j=2: b a c; i=3 j=1: c a b. Not its own inverse,
+        // so filling the slots the wrong way round would give b c a.
+        QTest::newRow("order 3 1 2") << abc << QList<float>{0.5f, 0.5f, 0.0f} << 3
+                                     << QStringList{u"c"_qs, u"a"_qs, u"b"_qs};
+        // Blanks only is a blank answer: two draws over 1..2, and it stays last.
+        // i=1 j=2: b a; i=2 j=2: b a.
+        QTest::newRow("an answer of blanks only")
+            << QStringList{u"a"_qs, u"b"_qs, u"   "_qs} << QList<float>{0.9f, 0.9f, 0.9f} << 2
+            << QStringList{u"b"_qs, u"a"_qs, u"   "_qs};
+    }
     void answer_shuffle_moves_flags_and_keeps_blanks_last()
     {
-        quest_table[1] = choice({{0, u"a"}, {1, u"b"}, {0, u"c"}});
-        const quest_record before = quest_table[1];
+        QFETCH(QStringList, answers);
+        QFETCH(QList<float>, draws);
+        QFETCH(int, count);
+        QFETCH(QStringList, slots);
+        quest_record entry = choice({});
+        for (qsizetype k = 0; k < answers.size(); ++k) {
+            entry.answer[std::size_t(k + 1)] = answers[k];
+            entry.correct[std::size_t(k + 1)] = qint16(answers[k] == u"b");
+        }
+        quest_table[1] = entry;
         fake_front_end fe;
-        // Draws over 1..3: 0.9 -> 3, 0.0 -> 1, 0.5 -> 2.
-        scripted_random rng({0.9f, 0.0f, 0.5f});
+        scripted_random rng(draws);
         quiz_logic logic(fe, rng);
         randomize_answers = 1;
         question_order[1] = 1;
         question_position = 0;
         logic.show_quest();
-        QCOMPARE(answer_count, qint16(3));
-        QCOMPARE(rng.draws_taken, 3);
-        // i=1 j=3: c b a; i=2 j=1: b c a; i=3 j=2: b a c.
-        QCOMPARE(current_quest.answer[1], u"b");
-        QCOMPARE(current_quest.correct[1], qint16(1));
-        QCOMPARE(current_quest.answer[2], u"a");
-        QCOMPARE(current_quest.answer[3], u"c");
-        QCOMPARE(current_quest.correct[2] + current_quest.correct[3], 0);
+        QCOMPARE(answer_count, qint16(count));
+        QCOMPARE(rng.draws_taken, count);
+        for (qsizetype k = 0; k < slots.size(); ++k) {
+            QCOMPARE(current_quest.answer[std::size_t(k + 1)], slots[k]);
+            QCOMPARE(current_quest.correct[std::size_t(k + 1)], qint16(slots[k] == u"b"));
+        }
         QVERIFY(current_quest.answer[4].isEmpty() && current_quest.answer[6].isEmpty());
-        QVERIFY(quest_table[1] == before);
+        QVERIFY(quest_table[1] == entry);
         QCOMPARE(fe.calls.at(1), u" 1| 1");
         QVERIFY(!fe.fill_layout);
     }
@@ -243,6 +271,11 @@ private Q_SLOTS:
         QTest::newRow("exact") << ls << u"ls -a"_qs << true;
         QTest::newRow("second form") << ls << u"ls --all"_qs << true;
         QTest::newRow("case and outer blanks") << ls << u"  LS -A   "_qs << true;
+        QTest::newRow("accepted form with outer blanks")
+            << QStringList{u"  Ls -A "_qs} << u"ls -a"_qs << true;
+        QTest::newRow("accepted form in slot 6 only")
+            << QStringList{QString(), QString(), QString(), QString(), QString(), u"ls -a"_qs} << u"LS -A"_qs
+            << true;
         QTest::newRow("inner blank") << ls << u"ls  -a"_qs << false;
         QTest::newRow("tab") << ls << u"ls\t-a"_qs << false;
         QTest::newRow("outer tab") << ls << u"ls -a\t"_qs << false;
