@@ -77,10 +77,10 @@ Diagram::Diagram()
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void Diagram::show_file(const QString &name)
+bool Diagram::show_file(const QString &name)
 {
     if (!exhibit_file_exists(name))
-        return;
+        return false;
 
     // The picture is read before the window is touched, so a bad file
     // leaves the window and its picture as they were.
@@ -89,7 +89,7 @@ void Diagram::show_file(const QString &name)
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
             report_unreadable(name, file.errorString());
-            return;
+            return false;
         }
         QImageReader reader(&file);
         pick_icon_image(reader);
@@ -100,7 +100,7 @@ void Diagram::show_file(const QString &name)
             if (file.seek(0) && file.read(1).isEmpty() && file.error() != QFileDevice::NoError)
                 reason = file.errorString();
             report_unreadable(name, reason);
-            return;
+            return false;
         }
     }
 
@@ -118,6 +118,7 @@ void Diagram::show_file(const QString &name)
     window->Command1->setFocus(Qt::OtherFocusReason);
     window->Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
     window->repaint();
+    return true;
 }
 
 void Diagram::closeEvent(QCloseEvent *event)
