@@ -74,7 +74,9 @@ void About1::show_about()
         // Once more now that the window has its frame, so the frame is centred.
         center_form(box);
     }
-    // Loaded already (hidden by "Close" or open): shown again as it was.
+    // Loaded already (hidden by "Close", open, or minimised by the window
+    // manager): shown again as it was, in front and active.
+    box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
     box->show();
     box->raise();
     box->activateWindow();
