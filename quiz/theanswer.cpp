@@ -13,6 +13,11 @@
 theanswer::theanswer()
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A dialog, so the window system hears that it belongs to the quiz
+    // window, with the frame of an ordinary window: sizable, with the
+    // minimise, maximise and close boxes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("The Answer"));
     setFont(design_font(face::sans, 8.25));
 
