@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -109,9 +110,14 @@ bool Diagram::show_file(const QString &name)
     if (!window) {
         window = new Diagram;
         registry.loaded(window_id::diagram, window);
+    } else if (QWindow *handle = window->windowHandle(); handle && window->isHidden()) {
+        // Hidden by "Close": Qt would map it again without a place of its
+        // own, and a window manager would then put it where it puts new
+        // windows. Ask for the place where the user left it.
+        handle->setPosition(handle->position());
     }
-    // Never centred or moved: a new window opens where the window system
-    // puts it, a hidden one where it was.
+    // Never centred: a new window opens where the window system puts it, a
+    // hidden one where it was.
     window->show();
     window->raise();
     window->activateWindow();
