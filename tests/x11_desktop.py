@@ -27,6 +27,7 @@ QUIZ = r"^Linux Exam Prep - Practice Quiz$"
 ABOUT = r"^About$"
 ANSWER = r"^The Answer$"
 DIAGRAM = r"^Diagram$"
+CLUE_BOX = r"^Clue$"
 
 # Places to click, in pixels inside each window (its design at 96 dpi).
 I_AGREE = (408, 332)
@@ -35,6 +36,7 @@ WRONG_BOX = (212, 52)
 SHUFFLE_QUESTIONS_BOX = (212, 132)
 START_THE_QUIZ = (408, 96)
 NEXT = (508, 388)
+CLUE = (72, 356)
 DIAGRAM_1 = (132, 354)
 DIAGRAM_CLOSE = (292, 356)
 
@@ -138,6 +140,11 @@ def settled(window):
 
 def click(window, place):
     run("xdotool", "mousemove", "--window", str(window), str(place[0]), str(place[1]), "click", "1")
+
+
+def next_times(quiz, times):
+    run("xdotool", "mousemove", "--window", str(quiz), str(NEXT[0]), str(NEXT[1]),
+        "click", "--repeat", str(times), "--delay", "150", "1")
 
 
 def active_window():
@@ -254,9 +261,21 @@ def diagram_and_about():
         run("xdotool", "windowactivate", "--sync", str(welcome))
         quiz = start_quiz(shuffled_questions=False, answer_when_wrong=False)
         check_centred("quiz", quiz)
-        # Quiz 1 in order holds question 77, which has a diagram, at place 20.
-        run("xdotool", "mousemove", "--window", str(quiz), str(NEXT[0]), str(NEXT[1]),
-            "click", "--repeat", "19", "--delay", "150", "1")
+        # Quiz 1 in order holds question 13, which has a clue, at place 4,
+        # and question 77, which has a diagram, at place 20.
+        next_times(quiz, 3)
+        click(quiz, CLUE)
+        wait_window(CLUE_BOX)
+        run("xdotool", "key", "Return")  # OK
+        wait_for("the clue box to go", lambda: find(CLUE_BOX) is None)
+        wait_for("the quiz window active", lambda: active_window() == quiz)
+        # The keyboard is back on CLUE: Space opens the clue again.
+        run("xdotool", "key", "space")
+        wait_window(CLUE_BOX)
+        run("xdotool", "key", "Return")
+        wait_for("the clue box to go", lambda: find(CLUE_BOX) is None)
+        print("clue box: the keyboard back on CLUE in the active quiz window")
+        next_times(quiz, 16)
         click(quiz, DIAGRAM_1)
         diagram = wait_window(DIAGRAM)
         x, y, width, _ = settled(diagram)
