@@ -18,7 +18,7 @@ import subprocess
 import sys
 import time
 
-PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
+PROGRAM, ASSETS = os.path.abspath(sys.argv[1]), sys.argv[2]
 TOLERANCE = 2  # pixels
 
 WELCOME = r"^Linux Exam Prep(?! - Practice Quiz)"
