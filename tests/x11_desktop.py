@@ -279,6 +279,9 @@ def diagram_and_about():
         click(quiz, DIAGRAM_1)
         diagram = wait_window(DIAGRAM)
         x, y, width, _ = settled(diagram)
+        # A new one opens where the window manager puts it, not centred.
+        if all(abs(d) <= TOLERANCE for d in off_centre(diagram)):
+            raise Failure("a new diagram window is centred")
         print("diagram window: opened at %s" % (frame(diagram),))
         # Dragged by its title bar to another place.
         grab = (x + width // 2, y + 8)
@@ -288,8 +291,7 @@ def diagram_and_about():
             "sleep", "0.1", "mousemove", str(grab[0] + 150), str(grab[1] + 200),
             "sleep", "0.1", "mouseup", "1")
         wait_for("the diagram window moved", lambda: frame(diagram)[:2] != (x, y), 3.0)
-        time.sleep(0.2)
-        moved = frame(diagram)
+        moved = settled(diagram)
         click(diagram, DIAGRAM_CLOSE)
         wait_for("the diagram window hidden", lambda: not mapped(diagram))
         click(quiz, DIAGRAM_1)
