@@ -61,7 +61,7 @@ void theanswer::run(const QString &text)
     connect(window, &theanswer::showing_ended, &loop, &QEventLoop::quit);
     connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->show();
-    // Once more now that the window has its frame, so the frame is centred.
+    // Once more, shown; the frame, when the window manager adds it, is counted then.
     center_form(window);
     window->activateWindow();
     if (window && window->isVisible())
