@@ -71,10 +71,12 @@ void About1::show_about()
         // The information box is first in tab order and hands the focus on.
         box->Command1->setFocus(Qt::OtherFocusReason);
         box->show();
-        // Once more now that the window has its frame, so the frame is centred.
+        // Once more, shown; the frame, when the window manager adds it, is counted then.
         center_form(box);
     }
-    // Loaded already (hidden by "Close" or open): shown again as it was.
+    // Loaded already (hidden by "Close", open, or minimised by the window
+    // manager): shown again as it was, in front and active.
+    box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
     box->show();
     box->raise();
     box->activateWindow();

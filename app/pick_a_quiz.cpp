@@ -124,7 +124,7 @@ void pick_a_quiz::start_quiz_click()
     quest *quiz = quest::load();
     center_form(quiz);
     quiz->show();
-    center_form(quiz); // once more, now that the window has its frame
+    center_form(quiz); // once more, shown (the frame, when it comes, is counted then)
     quiz->activateWindow();
     quiz->logic().start(chosen);
 

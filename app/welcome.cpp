@@ -131,7 +131,7 @@ void Welcome::form_load()
     unsetCursor();
     center_form(this);
     show();
-    center_form(this); // once more, now that the window has its frame
+    center_form(this); // once more, shown (the frame, when it comes, is counted then)
     activateWindow();
     Start_Quiz->setFocus(Qt::OtherFocusReason);
 }
@@ -141,7 +141,7 @@ void Welcome::start_quiz_click()
     pick_a_quiz *options = pick_a_quiz::load();
     center_form(options);
     options->show();
-    center_form(options); // once more, now that the window has its frame
+    center_form(options); // once more, shown (the frame, when it comes, is counted then)
     options->activateWindow();
     options->Command1->setFocus(Qt::OtherFocusReason);
     hide();

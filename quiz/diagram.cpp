@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -113,10 +114,10 @@ Diagram::Diagram()
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void Diagram::show_file(const QString &name)
+bool Diagram::show_file(const QString &name)
 {
     if (!exhibit_file_exists(name))
-        return;
+        return false;
 
     // The picture is read before the window is touched, so a bad file
     // leaves the window and its picture as they were.
@@ -125,7 +126,7 @@ void Diagram::show_file(const QString &name)
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
             report_unreadable(name, file.errorString());
-            return;
+            return false;
         }
         QImageReader reader(&file);
         pick_icon_image(reader);
@@ -156,7 +157,7 @@ void Diagram::show_file(const QString &name)
                                                               : QStringLiteral("The file is empty.");
             }
             report_unreadable(name, reason);
-            return;
+            return false;
         }
     }
 
@@ -165,15 +166,21 @@ void Diagram::show_file(const QString &name)
     if (!window) {
         window = new Diagram;
         registry.loaded(window_id::diagram, window);
+    } else if (QWindow *handle = window->windowHandle(); handle && window->isHidden()) {
+        // Hidden by "Close": Qt would map it again without a place of its
+        // own, and a window manager would then put it where it puts new
+        // windows. Ask for the place where the user left it.
+        handle->setPosition(handle->position());
     }
-    // Never centred or moved: a new window opens where the window system
-    // puts it, a hidden one where it was.
+    // Never centred: a new window opens where the window system puts it, a
+    // hidden one where it was.
     window->show();
     window->raise();
     window->activateWindow();
     window->Command1->setFocus(Qt::OtherFocusReason);
     window->Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
     window->repaint();
+    return true;
 }
 
 void Diagram::closeEvent(QCloseEvent *event)

@@ -12,7 +12,9 @@ class Diagram : public QWidget
     Q_OBJECT
 public:
     // A diagram button's press for the file of that name.
-    static void show_file(const QString &name);
+    // False when the window does not show it: no such file, or a message
+    // box said why it cannot be shown.
+    static bool show_file(const QString &name);
 
     QLabel *Image1 = nullptr;
     QPushButton *Command1 = nullptr;

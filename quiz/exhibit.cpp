@@ -45,10 +45,10 @@ Exhibit::Exhibit()
     connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void Exhibit::show_file(const QString &name)
+bool Exhibit::show_file(const QString &name)
 {
     if (!exhibit_file_exists(name))
-        return;
+        return false;
 
     // The whole file in one read, closed again before anything is shown.
     QByteArray bytes;
@@ -56,12 +56,12 @@ void Exhibit::show_file(const QString &name)
         QFile file(name);
         if (!file.open(QIODevice::ReadOnly)) {
             report_unreadable(name, file.errorString());
-            return;
+            return false;
         }
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             report_unreadable(name, file.errorString());
-            return;
+            return false;
         }
     }
     const QString text = exhibit_text(bytes);
@@ -80,6 +80,7 @@ void Exhibit::show_file(const QString &name)
     window->raise();
     window->activateWindow();
     window->Command1->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void Exhibit::closeEvent(QCloseEvent *event)

@@ -10,7 +10,9 @@ class Exhibit : public QWidget {
     Q_OBJECT
 public:
     // An exhibit button's press for the file of that name.
-    static void show_file(const QString &name);
+    // False when the window does not show it: no such file, or a message
+    // box said why it cannot be shown.
+    static bool show_file(const QString &name);
 
     display_box *Text1 = nullptr;
     QPushButton *Command1 = nullptr;

@@ -156,11 +156,18 @@ quest::quest() : logic_(*this, random_source::current())
     connect(quitquiz, &QPushButton::clicked, this, [this] { run_handler(&quest::quit_click); });
     connect(cluebutton, &QPushButton::clicked, this, [this] { run_handler(&quest::clue_click); });
     for (std::size_t k = 1; k <= 3; ++k) {
+        // A file that cannot be shown brings a message box instead of the window.
         connect(diagrambutton[k], &QPushButton::clicked, this, [this, k] {
-            run_handler([k] { Diagram::show_file(current_quest.diagram_file[k]); });
+            run_handler([this, k] {
+                if (!Diagram::show_file(current_quest.diagram_file[k]))
+                    take_keyboard(diagrambutton[k]);
+            });
         });
         connect(exhibitbutton[k], &QPushButton::clicked, this, [this, k] {
-            run_handler([k] { Exhibit::show_file(current_quest.exhibit_file[k]); });
+            run_handler([this, k] {
+                if (!Exhibit::show_file(current_quest.exhibit_file[k]))
+                    take_keyboard(exhibitbutton[k]);
+            });
         });
     }
 }
@@ -275,7 +282,7 @@ void quest::show_answer()
     for (std::size_t k = 1; k <= 6; ++k)
         visible[k] = !QChoice[k]->isHidden();
     theanswer::run(answer_text(answer_result, current_quest, visible));
-    take_keyboard();
+    take_keyboard(NextButton);
 }
 
 void quest::show_score(const QString &score_text, const QString &percent_text, float overlay_height,
@@ -339,15 +346,17 @@ void quest::next_click()
 void quest::clue_click()
 {
     message(this, QStringLiteral("Clue"), current_quest.clue);
-    take_keyboard();
+    take_keyboard(cluebutton);
 }
 
-void quest::take_keyboard()
+void quest::take_keyboard(QWidget *control)
 {
     // Back from a modal window: without a window manager nothing would make
-    // this window active again, and the keyboard would go nowhere.
+    // this window active again, and the keyboard would go nowhere. It goes
+    // back to the control that had it, so the next key does what the user
+    // expects there and judges nothing.
     activateWindow();
-    NextButton->setFocus(Qt::OtherFocusReason);
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void quest::closeEvent(QCloseEvent *event)

@@ -77,7 +77,7 @@ private:
     void next_click();
     void quit_click();
     void clue_click();
-    void take_keyboard();
+    void take_keyboard(QWidget *control);
     void set_box_border(bool on);
 
     quiz_logic logic_;

@@ -13,6 +13,11 @@
 theanswer::theanswer()
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    // A dialog, so the window system hears that it belongs to the quiz
+    // window, with the frame of an ordinary window: sizable, with the
+    // minimise, maximise and close boxes.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("The Answer"));
     setFont(design_font(face::sans, 8.25));
 
@@ -56,7 +61,7 @@ void theanswer::run(const QString &text)
     connect(window, &theanswer::showing_ended, &loop, &QEventLoop::quit);
     connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->show();
-    // Once more now that the window has its frame, so the frame is centred.
+    // Once more, shown; the frame, when the window manager adds it, is counted then.
     center_form(window);
     window->activateWindow();
     if (window && window->isVisible())

@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
-# Starts the real program on the xcb platform under Xvfb, waits until the
-# welcome window is mapped, closes it with its close box, and expects the
-# program to end with status 0.
+# Starts the real program on the xcb platform under Xvfb.
+#   smoke_xcb.sh PROGRAM          no window manager: waits until the welcome
+#                                 window is mapped, closes it with its close
+#                                 box, and expects the program to end with
+#                                 status 0
+#   smoke_xcb.sh PROGRAM openbox  under openbox: x11_desktop.py drives the
+#                                 windows through the window manager
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 export program here
+
+if [[ "${2:-}" == openbox ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+        openbox --sm-disable >/dev/null 2>&1 &
+        wm=$!
+        status=0
+        python3 -u "$here/x11_desktop.py" "$program" "$here/../assets" || status=$?
+        kill $wm 2>/dev/null
+        exit $status
+    '
+fi
+
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     QT_QPA_PLATFORM=xcb "$program" &
     pid=$!

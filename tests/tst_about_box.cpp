@@ -190,6 +190,29 @@ private Q_SLOTS:
         QVERIFY(window_registry::instance().waiting_for_deletion() <= 1);
     }
 
+    void about_brings_a_minimised_box_back()
+    {
+        Welcome *welcome = Welcome::load();
+        QTest::mouseClick(welcome->About, Qt::LeftButton);
+        QPointer<About1> w = box();
+        QVERIFY(w && w->isVisible());
+        const QPoint moved = w->pos() + QPoint(40, 25);
+        w->move(moved);
+        // Minimised, as a window manager does it, while the welcome window is used.
+        w->setWindowState(Qt::WindowMinimized);
+        welcome->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(welcome));
+        QVERIFY(w->isMinimized());
+
+        QTest::mouseClick(welcome->About, Qt::LeftButton);
+        QCOMPARE(box(), w.data());
+        QCOMPARE(about_boxes(), 1);
+        QVERIFY(!w->isMinimized());
+        QVERIFY(w->isVisible());
+        QTRY_VERIFY(w->isActiveWindow());
+        QCOMPARE(w->pos(), moved);
+    }
+
     void about_twice_one_box()
     {
         About1::show_about();

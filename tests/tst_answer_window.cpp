@@ -69,6 +69,12 @@ private Q_SLOTS:
             QCOMPARE(window_of<theanswer>(window_id::answer), w);
             QCOMPARE(w->windowModality(), Qt::ApplicationModal);
             QCOMPARE(w->windowTitle(), u"The Answer");
+            // It belongs to the quiz window: Qt tells the window system so
+            // only for a dialog. The frame stays an ordinary window's.
+            QCOMPARE(w->windowType(), Qt::Dialog);
+            QCOMPARE(w->windowHandle()->transientParent(), q->windowHandle());
+            QVERIFY(w->windowFlags().testFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
             QCOMPARE(w->Text1->text(), expected);
             QCOMPARE(w->size(), twips::size(8700, 5880));
             QCOMPARE(w->Text1->geometry(), twips::rect(240, 0, 8175, 5055));

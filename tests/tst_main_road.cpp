@@ -15,11 +15,13 @@
 #include "scripted_random.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -352,6 +354,63 @@ private Q_SLOTS:
         QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes[0].title, u"Clue");
         QCOMPARE(answerer.boxes[0].text, u"It\u2019s a hint");
+    }
+
+    // After a message box the keyboard is back on the button that opened
+    // it, in the active quiz window: the next Space opens the box again and
+    // judges nothing, not even a half-typed answer.
+    void keyboard_back_after_a_message_box_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("button"); // 0 CLUE, 1 Diagram #2, 2 Exhibit #3
+        QTest::addColumn<QString>("title");
+        QTest::newRow("clue, choice question") << QStringLiteral("single_answer") << 0 << QStringLiteral("Clue");
+        QTest::newRow("clue, half-typed answer")
+            << QStringLiteral("fill_in_the_blank") << 0 << QStringLiteral("Clue");
+        QTest::newRow("diagram that cannot be shown")
+            << QStringLiteral("single_answer") << 1 << QStringLiteral("Diagram");
+        QTest::newRow("exhibit that cannot be read")
+            << QStringLiteral("fill_in_the_blank") << 2 << QStringLiteral("Exhibit");
+    }
+    void keyboard_back_after_a_message_box()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, button);
+        QFETCH(QString, title);
+        if (button == 2 && !QFileInfo(QStringLiteral("/proc/self/mem")).isFile())
+            QSKIP("this system has no /proc/self/mem");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString text_gif = dir.filePath(QStringLiteral("text.gif"));
+        QFile file(text_gif);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture\r\n") > 0);
+        file.close();
+
+        quest_table[1] = record(u"", {{1, u"pwd"}, {0, u"ls"}}, u"a clue");
+        quest_table[1].question_type = type;
+        quest_table[1].diagram_file[2] = text_gif;
+        quest_table[1].exhibit_file[3] = QStringLiteral("/proc/self/mem"); // a read error
+        quest *q = open_quiz(untick_all);
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        if (is_fill_in(type))
+            QTest::keyClicks(q->abox[1], QStringLiteral("pw"));
+        QPushButton *pressed[] = {q->cluebutton, q->diagrambutton[2], q->exhibitbutton[3]};
+        QPushButton *b = pressed[button];
+
+        modal_answerer answerer(this);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes[0].title, title);
+        QTRY_COMPARE(QApplication::activeWindow(), q);
+        QCOMPARE(QApplication::focusWidget(), b);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(answerer.boxes.size(), 2);
+        QTRY_COMPARE(QApplication::activeWindow(), q);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QCOMPARE(question_position, qint16(1));
+        if (is_fill_in(type))
+            QCOMPARE(q->abox[1]->toPlainText(), u"pw");
     }
 
     // Typed key by key into the typing box and judged by NEXT: LF stands for
