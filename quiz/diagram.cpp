@@ -139,7 +139,7 @@ bool Diagram::show_file(const QString &name)
                                       QStringLiteral("The picture is %1 \u00d7 %2 pixels, too large to show.")
                                           .arg(reader.size().width())
                                           .arg(reader.size().height()));
-                    return;
+                    return false;
                 }
                 raised.emplace(full);
             }
