@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -67,7 +68,8 @@ bool caption_fits(const QWidget *w, const QRect &place, const QFont &font, const
         return true;
     const QFontMetrics fm(font);
     if (auto *c = qobject_cast<const QCheckBox *>(w))
-        return indicator_button_fits(c, place, fm, text, QStyle::SE_CheckBoxContents, QStyle::SE_CheckBoxIndicator);
+        return indicator_button_fits(c, place, fm, text, QStyle::SE_CheckBoxContents,
+                                     QStyle::SE_CheckBoxIndicator);
     if (auto *r = qobject_cast<const QRadioButton *>(w))
         return indicator_button_fits(r, place, fm, text, QStyle::SE_RadioButtonContents,
                                      QStyle::SE_RadioButtonIndicator);
@@ -93,13 +95,12 @@ bool caption_fits(const QWidget *w, const QRect &place, const QFont &font, const
         opt.text = text;
         opt.textAlignment = g->alignment();
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        const QRect label =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
         return opt.rect.contains(label) && fm.horizontalAdvance(text) <= label.width();
     }
     if (auto *l = qobject_cast<const QLabel *>(w)) {
-        // The label's frame and margins stay as they are at any size; what
-        // must lie inside them is the ink of the caption where the label
-        // draws it.
+        // The label's frame and margins stay as they are at any size.
         const QMargins inset(w->contentsRect().left() - w->rect().left() + l->margin(),
                              w->contentsRect().top() - w->rect().top() + l->margin(),
                              w->rect().right() - w->contentsRect().right() + l->margin(),
@@ -107,10 +108,23 @@ bool caption_fits(const QWidget *w, const QRect &place, const QFont &font, const
         const QRect contents = QRect(QPoint(0, 0), place.size()).marginsRemoved(inset);
         const QRect line = QStyle::alignedRect(w->layoutDirection(), l->alignment(),
                                                QSize(fm.horizontalAdvance(text), fm.height()), contents);
-        const QRect ink = fm.tightBoundingRect(text).translated(line.left(), line.top() + fm.ascent());
-        return contents.contains(ink) && line.height() <= contents.height();
+        return contents.contains(line);
     }
     return true;
+}
+
+// The largest font from the design font scaled by factor down to a tenth
+// less at which every one of the captions is whole at place.
+std::optional<QFont> whole_font(const QWidget *w, const QRect &place, const QFont &design, double factor,
+                                const QStringList &captions)
+{
+    for (int percent = 100; percent >= 90; --percent) {
+        const QFont font = scaled(design, factor * percent / 100.0);
+        if (std::all_of(captions.cbegin(), captions.cend(),
+                        [&](const QString &text) { return caption_fits(w, place, font, text); }))
+            return font;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -151,6 +165,15 @@ void design_layout::set_design_rect(QWidget *widget, QRectF design_twips)
                                 twips::to_px(design_twips.height() * sy));
         }
     }
+}
+
+QFont design_layout::base_font(const QWidget *widget) const
+{
+    for (const entry &e : entries_) {
+        if (e.item->widget() == widget)
+            return e.font;
+    }
+    return {};
 }
 
 QRectF design_layout::design_rect(const QWidget *widget) const
@@ -209,8 +232,10 @@ double design_layout::font_scale_for(QSize container) const
 QRect design_layout::place_in(QSize container, const QRectF &design) const
 {
     const QSize full = sizeHint();
-    const double sx = container.width() > 0 && full.width() > 0 ? double(container.width()) / full.width() : 1.0;
-    const double sy = container.height() > 0 && full.height() > 0 ? double(container.height()) / full.height() : 1.0;
+    const double sx =
+        container.width() > 0 && full.width() > 0 ? double(container.width()) / full.width() : 1.0;
+    const double sy =
+        container.height() > 0 && full.height() > 0 ? double(container.height()) / full.height() : 1.0;
     // Edges are scaled rather than sizes, so neighbours stay flush.
     const int left = twips::to_px(design.left() * sx);
     const int top = twips::to_px(design.top() * sy);
@@ -234,17 +259,14 @@ QFont design_layout::font_for(const entry &e, QSize container, bool *fits) const
     QStringList captions;
     captions.append(caption_of(w));
     captions.append(e.room);
-    // A caption cut off at the design size already does not hold the font
-    // or the window back.
-    captions.removeIf([&](const QString &text) { return !caption_fits(w, design_place, e.font, text); });
-    // Glyph widths round to whole pixels, so a scaled caption can come out
-    // wider than its scaled box: then the font goes down a little more.
-    for (int percent = 100; percent >= 90; --percent) {
-        const QFont font = scaled(e.font, factor * percent / 100.0);
-        if (std::all_of(captions.cbegin(), captions.cend(),
-                        [&](const QString &text) { return caption_fits(w, place, font, text); }))
-            return font;
-    }
+    // A caption that no font of the range fits at the design size does not
+    // hold the font or the window back.
+    captions.removeIf([&](const QString &text) { return !whole_font(w, design_place, e.font, 1.0, {text}); });
+    // Glyph widths round to whole pixels, and the design fonts' stand-ins
+    // run a little wider, so a caption can come out wider than its box:
+    // then the font goes down a little, by a tenth at most.
+    if (std::optional<QFont> font = whole_font(w, place, e.font, factor, captions))
+        return *font;
     if (fits)
         *fits = false;
     return scaled(e.font, factor);
@@ -327,18 +349,25 @@ QSize design_layout::minimumSize() const
 {
     if (minimum_.isValid())
         return minimum_;
-    // Shrink in the design proportions, a pixel of width at a time, until a
-    // caption no longer fits: fonts do not shrink evenly at small sizes, so
-    // every step is measured.
+    // Shrink in the design proportions, a fiftieth of the width at a time
+    // and then a pixel at a time, while every caption is still whole with
+    // the fonts that size gives: fonts do not shrink evenly, so each size
+    // is measured rather than worked out.
     const QSize design = sizeHint();
-    QSize smallest = design;
-    for (int w = design.width() - 1; w > 0; --w) {
-        const QSize size(w, int(std::lround(double(w) * design.height() / design.width())));
-        if (size.height() <= 0 || !captions_fit(size))
-            break;
-        smallest = size;
-    }
-    minimum_ = smallest;
+    const auto proportional = [&](int w) {
+        return QSize(w, int(std::lround(double(w) * design.height() / design.width())));
+    };
+    const auto fits = [&](int w) {
+        const QSize size = proportional(w);
+        return w > 0 && size.height() > 0 && captions_fit(size);
+    };
+    const int step = std::max(1, design.width() / 50);
+    int w = design.width();
+    while (fits(w - step))
+        w -= step;
+    while (fits(w - 1))
+        --w;
+    minimum_ = proportional(w);
     return minimum_;
 }
 

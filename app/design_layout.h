@@ -6,7 +6,8 @@
 //
 // Fonts follow as well: each control shows its design font (the font it had
 // when placed, or the one code gave it since) scaled by the smaller of the
-// two scale factors. The layout's minimum size is the smallest size, in the
+// two scale factors, and a little smaller where the caption would not be
+// whole otherwise. The layout's minimum size is the smallest size, in the
 // design proportions, at which every caption is still whole, measured with
 // the fonts the controls would have there.
 
@@ -27,6 +28,8 @@ public:
     // Changes a control's design rectangle (in twips of the design size).
     void set_design_rect(QWidget *widget, QRectF design_twips);
     QRectF design_rect(const QWidget *widget) const;
+    // A control's design font, before scaling.
+    QFont base_font(const QWidget *widget) const;
     // Captions code gives the control later: the minimum size leaves room
     // for them as well as for the one it has.
     void keep_room_for(QWidget *widget, const QStringList &captions);
@@ -52,8 +55,8 @@ private:
     struct entry {
         QLayoutItem *item;
         QRectF design;
-        QFont font;        // the design font, unscaled
-        QStringList room;  // captions to leave room for
+        QFont font;       // the design font, unscaled
+        QStringList room; // captions to leave room for
     };
     entry *find(const QObject *widget);
     // Whether every caption that is whole at the design size is whole in a
