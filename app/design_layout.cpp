@@ -47,7 +47,7 @@ QString caption_of(const QWidget *w)
 }
 
 // Whether a check box or option button shows its indicator and caption whole.
-bool indicator_button_fits(const QAbstractButton *b, const QRect &place, const QFontMetrics &fm,
+bool indicator_button_fits(const QAbstractButton *b, const QRect &place, const QRect &visible, const QFontMetrics &fm,
                            const QString &text, QStyle::SubElement contents, QStyle::SubElement indicator)
 {
     QStyleOptionButton opt;
@@ -55,23 +55,25 @@ bool indicator_button_fits(const QAbstractButton *b, const QRect &place, const Q
     opt.rect = place;
     opt.fontMetrics = fm;
     opt.text = text;
-    const QRect room = b->style()->subElementRect(contents, &opt, b);
+    const QRect room = b->style()->subElementRect(contents, &opt, b) & visible;
     const QRect mark = b->style()->subElementRect(indicator, &opt, b);
     const QSize need = fm.size(Qt::TextShowMnemonic, text);
-    return place.contains(mark) && need.width() <= room.width() && need.height() <= room.height();
+    return visible.contains(mark) && need.width() <= room.width() && need.height() <= room.height();
 }
 
-// Whether the widget, at this rectangle and font, shows this caption whole.
-bool caption_fits(const QWidget *w, const QRect &place, const QFont &font, const QString &text)
+// Whether the widget at place, with this font, shows this caption whole
+// where nothing but visible is seen.
+bool caption_fits(const QWidget *w, const QRect &place, const QRect &visible, const QFont &font,
+                  const QString &text)
 {
     if (text.isEmpty())
         return true;
     const QFontMetrics fm(font);
     if (auto *c = qobject_cast<const QCheckBox *>(w))
-        return indicator_button_fits(c, place, fm, text, QStyle::SE_CheckBoxContents,
+        return indicator_button_fits(c, place, visible, fm, text, QStyle::SE_CheckBoxContents,
                                      QStyle::SE_CheckBoxIndicator);
     if (auto *r = qobject_cast<const QRadioButton *>(w))
-        return indicator_button_fits(r, place, fm, text, QStyle::SE_RadioButtonContents,
+        return indicator_button_fits(r, place, visible, fm, text, QStyle::SE_RadioButtonContents,
                                      QStyle::SE_RadioButtonIndicator);
     if (auto *b = qobject_cast<const QPushButton *>(w)) {
         QStyleOptionButton opt;
@@ -82,7 +84,7 @@ bool caption_fits(const QWidget *w, const QRect &place, const QFont &font, const
         if (b->autoDefault())
             opt.features |= QStyleOptionButton::AutoDefaultButton;
         // Inside the bevel, with the margin the style keeps around a caption.
-        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b) & visible;
         const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b);
         const QSize need = fm.size(Qt::TextShowMnemonic, text);
         return need.width() + margin <= room.width() && need.height() <= room.height();
@@ -90,14 +92,14 @@ bool caption_fits(const QWidget *w, const QRect &place, const QFont &font, const
     if (auto *g = qobject_cast<const QGroupBox *>(w)) {
         QStyleOptionGroupBox opt;
         opt.initFrom(g);
-        opt.rect = QRect(QPoint(0, 0), place.size());
+        opt.rect = place;
         opt.fontMetrics = fm;
         opt.text = text;
         opt.textAlignment = g->alignment();
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label =
             g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-        return opt.rect.contains(label) && fm.horizontalAdvance(text) <= label.width();
+        return visible.contains(label) && fm.horizontalAdvance(text) <= label.width();
     }
     if (auto *l = qobject_cast<const QLabel *>(w)) {
         // The label's frame and margins stay as they are at any size.
@@ -105,23 +107,23 @@ bool caption_fits(const QWidget *w, const QRect &place, const QFont &font, const
                              w->contentsRect().top() - w->rect().top() + l->margin(),
                              w->rect().right() - w->contentsRect().right() + l->margin(),
                              w->rect().bottom() - w->contentsRect().bottom() + l->margin());
-        const QRect contents = QRect(QPoint(0, 0), place.size()).marginsRemoved(inset);
+        const QRect contents = place.marginsRemoved(inset);
         const QRect line = QStyle::alignedRect(w->layoutDirection(), l->alignment(),
                                                QSize(fm.horizontalAdvance(text), fm.height()), contents);
-        return contents.contains(line);
+        return (contents & visible).contains(line);
     }
     return true;
 }
 
 // The largest font from the design font scaled by factor down to a tenth
-// less at which every one of the captions is whole at place.
-std::optional<QFont> whole_font(const QWidget *w, const QRect &place, const QFont &design, double factor,
-                                const QStringList &captions)
+// less at which every one of the captions is whole.
+std::optional<QFont> whole_font(const QWidget *w, const QRect &place, const QRect &visible, const QFont &design,
+                                double factor, const QStringList &captions)
 {
     for (int percent = 100; percent >= 90; --percent) {
         const QFont font = scaled(design, factor * percent / 100.0);
         if (std::all_of(captions.cbegin(), captions.cend(),
-                        [&](const QString &text) { return caption_fits(w, place, font, text); }))
+                        [&](const QString &text) { return caption_fits(w, place, visible, font, text); }))
             return font;
     }
     return std::nullopt;
@@ -244,7 +246,36 @@ QRect design_layout::place_in(QSize container, const QRectF &design) const
     return QRect(left, top, right - left, bottom - top);
 }
 
-QFont design_layout::font_for(const entry &e, QSize container, bool *fits) const
+QRect design_layout::clear_area(QSize container, const QFont &frame_font) const
+{
+    const QRect whole(QPoint(0, 0), container);
+    auto *box = qobject_cast<const QGroupBox *>(parentWidget());
+    if (!box)
+        return whole;
+    // Inside a frame, only what lies within its border and below its caption.
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.rect = whole;
+    opt.fontMetrics = QFontMetrics(frame_font);
+    opt.text = box->title();
+    opt.textAlignment = box->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box);
+}
+
+QFont design_layout::frame_design_font() const
+{
+    QWidget *box = parentWidget();
+    if (!box)
+        return {};
+    if (QWidget *outer = box->parentWidget()) {
+        if (auto *layout = dynamic_cast<const design_layout *>(outer->layout()))
+            return layout->base_font(box);
+    }
+    return box->font();
+}
+
+QFont design_layout::font_for(const entry &e, QSize container, const QFont &frame_font, bool *fits) const
 {
     const QWidget *w = e.item->widget();
     const double factor = font_scale_for(container);
@@ -252,20 +283,23 @@ QFont design_layout::font_for(const entry &e, QSize container, bool *fits) const
         *fits = true;
     if (!w || container.isEmpty())
         return scaled(e.font, factor);
-    // What lies outside the container is cut off by it anyway.
-    const QRect place = place_in(container, e.design) & QRect(QPoint(0, 0), container);
+    const QRect place = place_in(container, e.design);
+    const QRect visible = clear_area(container, frame_font);
     const QSize design = sizeHint();
-    const QRect design_place = place_in(design, e.design) & QRect(QPoint(0, 0), design);
+    const QRect design_place = place_in(design, e.design);
+    const QRect design_visible = clear_area(design, frame_design_font());
     QStringList captions;
     captions.append(caption_of(w));
     captions.append(e.room);
     // A caption that no font of the range fits at the design size does not
     // hold the font or the window back.
-    captions.removeIf([&](const QString &text) { return !whole_font(w, design_place, e.font, 1.0, {text}); });
+    captions.removeIf([&](const QString &text) {
+        return !whole_font(w, design_place, design_visible, e.font, 1.0, {text});
+    });
     // Glyph widths round to whole pixels, and the design fonts' stand-ins
     // run a little wider, so a caption can come out wider than its box:
     // then the font goes down a little, by a tenth at most.
-    if (std::optional<QFont> font = whole_font(w, place, e.font, factor, captions))
+    if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions))
         return *font;
     if (fits)
         *fits = false;
@@ -278,7 +312,7 @@ void design_layout::apply_font(entry &e)
     if (!w)
         return;
     setting_font_ = true;
-    w->setFont(font_for(e, area_.size()));
+    w->setFont(font_for(e, area_.size(), parentWidget() ? parentWidget()->font() : QFont()));
     setting_font_ = false;
 }
 
@@ -295,19 +329,19 @@ bool design_layout::eventFilter(QObject *watched, QEvent *event)
     return QLayout::eventFilter(watched, event);
 }
 
-bool design_layout::captions_fit(QSize container) const
+bool design_layout::captions_fit(QSize container, const QFont &frame_font) const
 {
     for (const entry &e : entries_) {
         const QWidget *w = e.item->widget();
         if (!w)
             continue;
         bool fits = true;
-        font_for(e, container, &fits);
+        const QFont font = font_for(e, container, frame_font, &fits);
         if (!fits)
             return false;
         // A frame's own controls follow the frame.
         if (auto *inner = dynamic_cast<const design_layout *>(w->layout())) {
-            if (!inner->captions_fit(place_in(container, e.design).size()))
+            if (!inner->captions_fit(place_in(container, e.design).size(), font))
                 return false;
         }
     }
@@ -359,7 +393,7 @@ QSize design_layout::minimumSize() const
     };
     const auto fits = [&](int w) {
         const QSize size = proportional(w);
-        return w > 0 && size.height() > 0 && captions_fit(size);
+        return w > 0 && size.height() > 0 && captions_fit(size, parentWidget() ? parentWidget()->font() : QFont());
     };
     const int step = std::max(1, design.width() / 50);
     int w = design.width();
@@ -380,9 +414,10 @@ void design_layout::setGeometry(const QRect &rect)
     for (entry &e : entries_) {
         const QRect place = place_in(area_.size(), e.design).translated(area_.topLeft());
         // The control takes its rectangle as it is, whatever its size policy.
+        // The font first, so a frame's own controls find it when they follow.
         if (QWidget *w = e.item->widget()) {
-            w->setGeometry(place);
             apply_font(e);
+            w->setGeometry(place);
         } else {
             e.item->setGeometry(place);
         }

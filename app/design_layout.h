@@ -60,13 +60,18 @@ private:
     };
     entry *find(const QObject *widget);
     // Whether every caption that is whole at the design size is whole in a
-    // container of this size.
-    bool captions_fit(QSize container) const;
+    // container of this size; frame_font is the container's own font there.
+    bool captions_fit(QSize container, const QFont &frame_font) const;
+    // The part of a container of this size where controls are seen whole:
+    // all of it, or inside a frame's border and below its caption.
+    QRect clear_area(QSize container, const QFont &frame_font) const;
+    // The design font of the frame that holds this layout.
+    QFont frame_design_font() const;
     QRect place_in(QSize container, const QRectF &design) const;
     double font_scale_for(QSize container) const;
     // The control's font in a container of this size; fits tells whether
     // its captions are whole there.
-    QFont font_for(const entry &e, QSize container, bool *fits = nullptr) const;
+    QFont font_for(const entry &e, QSize container, const QFont &frame_font, bool *fits = nullptr) const;
     void apply_font(entry &e);
 
     std::vector<entry> entries_;

@@ -31,13 +31,26 @@
 
 namespace {
 
-// The part of the widget that its window shows: its own rectangle, cut to
-// every box around it.
+// The part of the widget that its window shows whole: its own rectangle,
+// cut to every box around it, and inside a frame to the frame's border and
+// below its caption.
 QRect shown_part(const QWidget *w)
 {
     QRect part = w->rect();
-    for (const QWidget *outer = w; !outer->isWindow(); outer = outer->parentWidget())
-        part &= outer->parentWidget()->rect().translated(-w->mapTo(outer->parentWidget(), QPoint(0, 0)));
+    for (const QWidget *outer = w->parentWidget(); outer; outer = outer->parentWidget()) {
+        QRect around = outer->rect();
+        if (auto *g = qobject_cast<const QGroupBox *>(outer)) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(g);
+            opt.text = g->title();
+            opt.textAlignment = g->alignment();
+            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            around = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g);
+        }
+        part &= around.translated(-w->mapTo(outer, QPoint(0, 0)));
+        if (outer->isWindow())
+            break;
+    }
     return part;
 }
 
