@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -250,7 +252,7 @@ QRect design_layout::clear_area(QSize container, const QFont &frame_font) const
 {
     const QRect whole(QPoint(0, 0), container);
     auto *box = qobject_cast<const QGroupBox *>(parentWidget());
-    if (!box)
+    if (!box || container.isEmpty())
         return whole;
     // Inside a frame, only what lies within its border and below its caption.
     QStyleOptionGroupBox opt;
@@ -260,7 +262,30 @@ QRect design_layout::clear_area(QSize container, const QFont &frame_font) const
     opt.text = box->title();
     opt.textAlignment = box->alignment();
     opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    return box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box);
+    QStyle *style = box->style();
+    QRect clear = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box);
+    // A style may draw the top border lower than that, with small fonts:
+    // draw the frame and find where its top border ends, right of the caption.
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    const int x = (std::max(label.right(), clear.left()) + clear.right()) / 2;
+    if (x <= label.right() || x >= container.width())
+        return clear;
+    QImage frame(container, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        painter.setFont(frame_font);
+        style->drawComplexControl(QStyle::CC_GroupBox, &opt, &painter, box);
+    }
+    const QRgb inside = frame.pixel(x, clear.center().y());
+    int y = 0;
+    while (y < frame.height() && qAlpha(frame.pixel(x, y)) == 0)
+        ++y;
+    while (y < frame.height() && frame.pixel(x, y) != inside)
+        ++y;
+    if (y < clear.bottom())
+        clear.setTop(std::max(clear.top(), y));
+    return clear;
 }
 
 QFont design_layout::frame_design_font() const

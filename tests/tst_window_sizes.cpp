@@ -40,12 +40,19 @@ QRect shown_part(const QWidget *w)
     for (const QWidget *outer = w->parentWidget(); outer; outer = outer->parentWidget()) {
         QRect around = outer->rect();
         if (auto *g = qobject_cast<const QGroupBox *>(outer)) {
-            QStyleOptionGroupBox opt;
-            opt.initFrom(g);
-            opt.text = g->title();
-            opt.textAlignment = g->alignment();
-            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-            around = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, g);
+            // Below the top border as the frame draws it, right of its caption.
+            QImage frame(g->size(), QImage::Format_ARGB32_Premultiplied);
+            frame.fill(Qt::transparent);
+            const_cast<QGroupBox *>(g)->render(&frame, QPoint(), QRegion(), QWidget::RenderFlags());
+            const int x = (g->fontMetrics().horizontalAdvance(g->title()) + 10 + g->width()) / 2;
+            const QRgb inside = frame.pixel(x, frame.height() / 2);
+            int y = 0;
+            while (y < frame.height() && qAlpha(frame.pixel(x, y)) == 0)
+                ++y;
+            while (y < frame.height() && frame.pixel(x, y) != inside)
+                ++y;
+            around = g->contentsRect();
+            around.setTop(std::max(around.top(), y));
         }
         part &= around.translated(-w->mapTo(outer, QPoint(0, 0)));
         if (outer->isWindow())
