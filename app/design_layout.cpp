@@ -220,11 +220,6 @@ double design_layout::scale_y() const
     return area.height() > 0 && design > 0 ? double(area.height()) / design : 1.0;
 }
 
-double design_layout::font_scale() const
-{
-    return std::min(scale_x(), scale_y());
-}
-
 double design_layout::font_scale_for(QSize container) const
 {
     const QSize design = sizeHint();

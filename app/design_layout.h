@@ -6,8 +6,8 @@
 //
 // Fonts follow as well: each control shows its design font (the font it had
 // when placed, or the one code gave it since) scaled by the smaller of the
-// two scale factors, and a little smaller where the caption would not be
-// whole otherwise. The layout's minimum size is the smallest size, in the
+// two scale factors, and by up to a tenth less where the caption would not
+// be whole otherwise. The layout's minimum size is the smallest size, in the
 // design proportions, at which every caption is still whole, measured with
 // the fonts the controls would have there.
 
@@ -30,15 +30,13 @@ public:
     QRectF design_rect(const QWidget *widget) const;
     // A control's design font, before scaling.
     QFont base_font(const QWidget *widget) const;
-    // Captions code gives the control later: the minimum size leaves room
-    // for them as well as for the one it has.
+    // Captions code gives the control later: its font and the minimum size
+    // leave room for them as well as for the one it has.
     void keep_room_for(QWidget *widget, const QStringList &captions);
 
     // The current scale, container size over design size.
     double scale_x() const;
     double scale_y() const;
-    // The scale of the fonts: the smaller of the two.
-    double font_scale() const;
 
     void addItem(QLayoutItem *item) override;
     QLayoutItem *itemAt(int index) const override;
