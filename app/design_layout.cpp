@@ -2,10 +2,136 @@
 
 #include "twips.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 #include <QWidgetItem>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+
+namespace {
+
+QFont scaled(const QFont &design, double factor)
+{
+    QFont font = design;
+    if (factor > 0) {
+        if (design.pointSizeF() > 0)
+            font.setPointSizeF(design.pointSizeF() * factor);
+        else if (design.pixelSize() > 0)
+            font.setPixelSize(std::max(1, int(std::lround(design.pixelSize() * factor))));
+    }
+    // Every property set, so a change of the container's font passes it by.
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+}
+
+QString caption_of(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    if (auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    return {};
+}
+
+// Whether a check box or option button shows its indicator and caption whole.
+bool indicator_button_fits(const QAbstractButton *b, const QRect &place, const QRect &visible, const QFontMetrics &fm,
+                           const QString &text, QStyle::SubElement contents, QStyle::SubElement indicator)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.rect = place;
+    opt.fontMetrics = fm;
+    opt.text = text;
+    const QRect room = b->style()->subElementRect(contents, &opt, b) & visible;
+    const QRect mark = b->style()->subElementRect(indicator, &opt, b);
+    const QSize need = fm.size(Qt::TextShowMnemonic, text);
+    return visible.contains(mark) && need.width() <= room.width() && need.height() <= room.height();
+}
+
+// Whether the widget at place, with this font, shows this caption whole
+// where nothing but visible is seen.
+bool caption_fits(const QWidget *w, const QRect &place, const QRect &visible, const QFont &font,
+                  const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    const QFontMetrics fm(font);
+    if (auto *c = qobject_cast<const QCheckBox *>(w))
+        return indicator_button_fits(c, place, visible, fm, text, QStyle::SE_CheckBoxContents,
+                                     QStyle::SE_CheckBoxIndicator);
+    if (auto *r = qobject_cast<const QRadioButton *>(w))
+        return indicator_button_fits(r, place, visible, fm, text, QStyle::SE_RadioButtonContents,
+                                     QStyle::SE_RadioButtonIndicator);
+    if (auto *b = qobject_cast<const QPushButton *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.rect = place;
+        opt.fontMetrics = fm;
+        opt.text = text;
+        if (b->autoDefault())
+            opt.features |= QStyleOptionButton::AutoDefaultButton;
+        // Inside the bevel, with the margin the style keeps around a caption.
+        const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b) & visible;
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b);
+        const QSize need = fm.size(Qt::TextShowMnemonic, text);
+        return need.width() + margin <= room.width() && need.height() <= room.height();
+    }
+    if (auto *g = qobject_cast<const QGroupBox *>(w)) {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(g);
+        opt.rect = place;
+        opt.fontMetrics = fm;
+        opt.text = text;
+        opt.textAlignment = g->alignment();
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+        return visible.contains(label) && fm.horizontalAdvance(text) <= label.width();
+    }
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        // The label's frame and margins stay as they are at any size.
+        const QMargins inset(w->contentsRect().left() - w->rect().left() + l->margin(),
+                             w->contentsRect().top() - w->rect().top() + l->margin(),
+                             w->rect().right() - w->contentsRect().right() + l->margin(),
+                             w->rect().bottom() - w->contentsRect().bottom() + l->margin());
+        const QRect contents = place.marginsRemoved(inset);
+        const QRect line = QStyle::alignedRect(w->layoutDirection(), l->alignment(),
+                                               QSize(fm.horizontalAdvance(text), fm.height()), contents);
+        return (contents & visible).contains(line);
+    }
+    return true;
+}
+
+// The largest font from the design font scaled by factor down to a tenth
+// less at which every one of the captions is whole.
+std::optional<QFont> whole_font(const QWidget *w, const QRect &place, const QRect &visible, const QFont &design,
+                                double factor, const QStringList &captions)
+{
+    for (int percent = 100; percent >= 90; --percent) {
+        const QFont font = scaled(design, factor * percent / 100.0);
+        if (std::all_of(captions.cbegin(), captions.cend(),
+                        [&](const QString &text) { return caption_fits(w, place, visible, font, text); }))
+            return font;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 design_layout::design_layout(QWidget *container, QSizeF design_size_twips)
     : QLayout(container), design_size_(design_size_twips)
@@ -23,26 +149,35 @@ design_layout::~design_layout()
 void design_layout::place(QWidget *widget, QRectF design_twips)
 {
     addChildWidget(widget);
-    entries_.push_back({new QWidgetItem(widget), design_twips});
+    entries_.push_back({new QWidgetItem(widget), design_twips, widget->font(), {}});
+    widget->installEventFilter(this);
+    apply_font(entries_.back());
+    minimum_ = QSize();
     invalidate();
 }
 
 void design_layout::set_design_rect(QWidget *widget, QRectF design_twips)
 {
-    for (entry &e : entries_) {
-        if (e.item->widget() == widget) {
-            e.design = design_twips;
-            const QRect area = area_;
-            if (area.isValid()) {
-                const double sx = scale_x(), sy = scale_y();
-                widget->setGeometry(area.x() + twips::to_px(design_twips.x() * sx),
-                                    area.y() + twips::to_px(design_twips.y() * sy),
-                                    twips::to_px(design_twips.width() * sx),
-                                    twips::to_px(design_twips.height() * sy));
-            }
-            return;
+    if (entry *e = find(widget)) {
+        e->design = design_twips;
+        const QRect area = area_;
+        if (area.isValid()) {
+            const double sx = scale_x(), sy = scale_y();
+            widget->setGeometry(area.x() + twips::to_px(design_twips.x() * sx),
+                                area.y() + twips::to_px(design_twips.y() * sy),
+                                twips::to_px(design_twips.width() * sx),
+                                twips::to_px(design_twips.height() * sy));
         }
     }
+}
+
+QFont design_layout::base_font(const QWidget *widget) const
+{
+    for (const entry &e : entries_) {
+        if (e.item->widget() == widget)
+            return e.font;
+    }
+    return {};
 }
 
 QRectF design_layout::design_rect(const QWidget *widget) const
@@ -52,6 +187,23 @@ QRectF design_layout::design_rect(const QWidget *widget) const
             return e.design;
     }
     return {};
+}
+
+void design_layout::keep_room_for(QWidget *widget, const QStringList &captions)
+{
+    if (entry *e = find(widget)) {
+        e->room = captions;
+        minimum_ = QSize();
+    }
+}
+
+design_layout::entry *design_layout::find(const QObject *widget)
+{
+    for (entry &e : entries_) {
+        if (e.item->widget() == widget)
+            return &e;
+    }
+    return nullptr;
 }
 
 double design_layout::scale_x() const
@@ -68,9 +220,157 @@ double design_layout::scale_y() const
     return area.height() > 0 && design > 0 ? double(area.height()) / design : 1.0;
 }
 
+double design_layout::font_scale_for(QSize container) const
+{
+    const QSize design = sizeHint();
+    if (container.isEmpty() || design.isEmpty())
+        return 1.0;
+    return std::min(double(container.width()) / design.width(), double(container.height()) / design.height());
+}
+
+QRect design_layout::place_in(QSize container, const QRectF &design) const
+{
+    const QSize full = sizeHint();
+    const double sx =
+        container.width() > 0 && full.width() > 0 ? double(container.width()) / full.width() : 1.0;
+    const double sy =
+        container.height() > 0 && full.height() > 0 ? double(container.height()) / full.height() : 1.0;
+    // Edges are scaled rather than sizes, so neighbours stay flush.
+    const int left = twips::to_px(design.left() * sx);
+    const int top = twips::to_px(design.top() * sy);
+    const int right = twips::to_px(design.right() * sx);
+    const int bottom = twips::to_px(design.bottom() * sy);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QRect design_layout::clear_area(QSize container, const QFont &frame_font) const
+{
+    const QRect whole(QPoint(0, 0), container);
+    auto *box = qobject_cast<const QGroupBox *>(parentWidget());
+    if (!box || container.isEmpty())
+        return whole;
+    // Inside a frame, only what lies within its border and below its caption.
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.rect = whole;
+    opt.fontMetrics = QFontMetrics(frame_font);
+    opt.text = box->title();
+    opt.textAlignment = box->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    QStyle *style = box->style();
+    QRect clear = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxContents, box);
+    // A style may draw the top border lower than that, with small fonts:
+    // draw the frame and find where its top border ends, right of the caption.
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    const int x = (std::max(label.right(), clear.left()) + clear.right()) / 2;
+    if (x <= label.right() || x >= container.width())
+        return clear;
+    QImage frame(container, QImage::Format_ARGB32_Premultiplied);
+    frame.fill(Qt::transparent);
+    {
+        QPainter painter(&frame);
+        painter.setFont(frame_font);
+        style->drawComplexControl(QStyle::CC_GroupBox, &opt, &painter, box);
+    }
+    const QRgb inside = frame.pixel(x, clear.center().y());
+    int y = 0;
+    while (y < frame.height() && qAlpha(frame.pixel(x, y)) == 0)
+        ++y;
+    while (y < frame.height() && frame.pixel(x, y) != inside)
+        ++y;
+    if (y < clear.bottom())
+        clear.setTop(std::max(clear.top(), y));
+    return clear;
+}
+
+QFont design_layout::frame_design_font() const
+{
+    QWidget *box = parentWidget();
+    if (!box)
+        return {};
+    if (QWidget *outer = box->parentWidget()) {
+        if (auto *layout = dynamic_cast<const design_layout *>(outer->layout()))
+            return layout->base_font(box);
+    }
+    return box->font();
+}
+
+QFont design_layout::font_for(const entry &e, QSize container, const QFont &frame_font, bool *fits) const
+{
+    const QWidget *w = e.item->widget();
+    const double factor = font_scale_for(container);
+    if (fits)
+        *fits = true;
+    if (!w || container.isEmpty())
+        return scaled(e.font, factor);
+    const QRect place = place_in(container, e.design);
+    const QRect visible = clear_area(container, frame_font);
+    const QSize design = sizeHint();
+    const QRect design_place = place_in(design, e.design);
+    const QRect design_visible = clear_area(design, frame_design_font());
+    QStringList captions;
+    captions.append(caption_of(w));
+    captions.append(e.room);
+    // A caption that no font of the range fits at the design size does not
+    // hold the font or the window back.
+    captions.removeIf([&](const QString &text) {
+        return !whole_font(w, design_place, design_visible, e.font, 1.0, {text});
+    });
+    // Glyph widths round to whole pixels, and the design fonts' stand-ins
+    // run a little wider, so a caption can come out wider than its box:
+    // then the font goes down a little, by a tenth at most.
+    if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions))
+        return *font;
+    if (fits)
+        *fits = false;
+    return scaled(e.font, factor);
+}
+
+void design_layout::apply_font(entry &e)
+{
+    QWidget *w = e.item->widget();
+    if (!w)
+        return;
+    setting_font_ = true;
+    w->setFont(font_for(e, area_.size(), parentWidget() ? parentWidget()->font() : QFont()));
+    setting_font_ = false;
+}
+
+bool design_layout::eventFilter(QObject *watched, QEvent *event)
+{
+    // A font that code gives a control becomes its design font.
+    if (event->type() == QEvent::FontChange && !setting_font_) {
+        if (entry *e = find(watched)) {
+            e->font = e->item->widget()->font();
+            minimum_ = QSize();
+            apply_font(*e);
+        }
+    }
+    return QLayout::eventFilter(watched, event);
+}
+
+bool design_layout::captions_fit(QSize container, const QFont &frame_font) const
+{
+    for (const entry &e : entries_) {
+        const QWidget *w = e.item->widget();
+        if (!w)
+            continue;
+        bool fits = true;
+        const QFont font = font_for(e, container, frame_font, &fits);
+        if (!fits)
+            return false;
+        // A frame's own controls follow the frame.
+        if (auto *inner = dynamic_cast<const design_layout *>(w->layout())) {
+            if (!inner->captions_fit(place_in(container, e.design).size(), font))
+                return false;
+        }
+    }
+    return true;
+}
+
 void design_layout::addItem(QLayoutItem *item)
 {
-    entries_.push_back({item, {}});
+    entries_.push_back({item, {}, {}, {}});
 }
 
 QLayoutItem *design_layout::itemAt(int index) const
@@ -83,6 +383,8 @@ QLayoutItem *design_layout::takeAt(int index)
     if (index < 0 || index >= int(entries_.size()))
         return nullptr;
     QLayoutItem *item = entries_[std::size_t(index)].item;
+    if (QWidget *w = item->widget())
+        w->removeEventFilter(this);
     entries_.erase(entries_.begin() + index);
     return item;
 }
@@ -99,7 +401,28 @@ QSize design_layout::sizeHint() const
 
 QSize design_layout::minimumSize() const
 {
-    return QSize(0, 0);
+    if (minimum_.isValid())
+        return minimum_;
+    // Shrink in the design proportions, a fiftieth of the width at a time
+    // and then a pixel at a time, while every caption is still whole with
+    // the fonts that size gives: fonts do not shrink evenly, so each size
+    // is measured rather than worked out.
+    const QSize design = sizeHint();
+    const auto proportional = [&](int w) {
+        return QSize(w, int(std::lround(double(w) * design.height() / design.width())));
+    };
+    const auto fits = [&](int w) {
+        const QSize size = proportional(w);
+        return w > 0 && size.height() > 0 && captions_fit(size, parentWidget() ? parentWidget()->font() : QFont());
+    };
+    const int step = std::max(1, design.width() / 50);
+    int w = design.width();
+    while (fits(w - step))
+        w -= step;
+    while (fits(w - 1))
+        --w;
+    minimum_ = proportional(w);
+    return minimum_;
 }
 
 void design_layout::setGeometry(const QRect &rect)
@@ -108,18 +431,15 @@ void design_layout::setGeometry(const QRect &rect)
     // Design rectangles are relative to the container's whole area, a
     // frame's caption included, as the controls were placed.
     area_ = parentWidget() ? parentWidget()->rect() : rect;
-    const double sx = scale_x(), sy = scale_y();
-    for (const entry &e : entries_) {
-        // Edges are scaled rather than sizes, so neighbours stay flush.
-        const int left = twips::to_px(e.design.left() * sx);
-        const int top = twips::to_px(e.design.top() * sy);
-        const int right = twips::to_px(e.design.right() * sx);
-        const int bottom = twips::to_px(e.design.bottom() * sy);
-        const QRect place(area_.x() + left, area_.y() + top, right - left, bottom - top);
+    for (entry &e : entries_) {
+        const QRect place = place_in(area_.size(), e.design).translated(area_.topLeft());
         // The control takes its rectangle as it is, whatever its size policy.
-        if (QWidget *w = e.item->widget())
+        // The font first, so a frame's own controls find it when they follow.
+        if (QWidget *w = e.item->widget()) {
+            apply_font(e);
             w->setGeometry(place);
-        else
+        } else {
             e.item->setGeometry(place);
+        }
     }
 }

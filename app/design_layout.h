@@ -3,9 +3,18 @@
 // current size, so a window can be resized and its controls follow.
 // Rectangles are in twips, relative to the container; the container's
 // design size is given once.
+//
+// Fonts follow as well: each control shows its design font (the font it had
+// when placed, or the one code gave it since) scaled by the smaller of the
+// two scale factors, and by up to a tenth less where the caption would not
+// be whole otherwise. The layout's minimum size is the smallest size, in the
+// design proportions, at which every caption is still whole, measured with
+// the fonts the controls would have there.
 
+#include <QFont>
 #include <QLayout>
 #include <QRectF>
+#include <QStringList>
 
 #include <vector>
 
@@ -19,6 +28,11 @@ public:
     // Changes a control's design rectangle (in twips of the design size).
     void set_design_rect(QWidget *widget, QRectF design_twips);
     QRectF design_rect(const QWidget *widget) const;
+    // A control's design font, before scaling.
+    QFont base_font(const QWidget *widget) const;
+    // Captions code gives the control later: its font and the minimum size
+    // leave room for them as well as for the one it has.
+    void keep_room_for(QWidget *widget, const QStringList &captions);
 
     // The current scale, container size over design size.
     double scale_x() const;
@@ -32,12 +46,35 @@ public:
     QSize minimumSize() const override;
     void setGeometry(const QRect &rect) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct entry {
         QLayoutItem *item;
         QRectF design;
+        QFont font;       // the design font, unscaled
+        QStringList room; // captions to leave room for
     };
+    entry *find(const QObject *widget);
+    // Whether every caption that is whole at the design size is whole in a
+    // container of this size; frame_font is the container's own font there.
+    bool captions_fit(QSize container, const QFont &frame_font) const;
+    // The part of a container of this size where controls are seen whole:
+    // all of it, or inside a frame's border and below its caption.
+    QRect clear_area(QSize container, const QFont &frame_font) const;
+    // The design font of the frame that holds this layout.
+    QFont frame_design_font() const;
+    QRect place_in(QSize container, const QRectF &design) const;
+    double font_scale_for(QSize container) const;
+    // The control's font in a container of this size; fits tells whether
+    // its captions are whole there.
+    QFont font_for(const entry &e, QSize container, const QFont &frame_font, bool *fits = nullptr) const;
+    void apply_font(entry &e);
+
     std::vector<entry> entries_;
     QSizeF design_size_;
     QRect area_;
+    bool setting_font_ = false;
+    mutable QSize minimum_;
 };

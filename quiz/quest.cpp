@@ -26,6 +26,9 @@
 
 namespace {
 
+const QString select_directions = QStringLiteral(" Please Select the correct answer(s)");
+const QString type_directions = QStringLiteral(" Please Type in the Correct Answer");
+
 QLabel *label(const QString &caption, design_layout *layout, QRectF place, double points = 8.25,
               bool bold = false)
 {
@@ -140,6 +143,12 @@ quest::quest() : logic_(*this, random_source::current())
     Line2 = line(QFrame::HLine, ReSize1, {8760, 3360, 600, 15});
     Line1 = line(QFrame::HLine, ReSize1, {8760, 4200, 600, 15});
     Q1->pass_focus_to(NextButton);
+    // The window is never smaller than the widest texts the quiz puts in.
+    ReSize1->keep_room_for(Directions, {select_directions, type_directions});
+    ReSize1->keep_room_for(question_number, {number_text(quiz_length)});
+    ReSize1->keep_room_for(qid, {number_text(4 * quiz_length)});
+    ReSize1->keep_room_for(score, {quiz_logic::score_text(quiz_length, quiz_length)});
+    ReSize1->keep_room_for(Percent_Right, {quiz_logic::percent_text(1, 1)});
 
     // Tab order: the question box, the answer boxes, NEXT, the diagram and
     // exhibit buttons, CLUE, Quit Test, then the choice buttons.
@@ -247,7 +256,7 @@ void quest::lay_out(bool fill_in)
     typestuff->hide();
 
     if (!fill_in) {
-        Directions->setText(QStringLiteral(" Please Select the correct answer(s)"));
+        Directions->setText(select_directions);
         NextButton->setFocus(Qt::OtherFocusReason);
         for (std::size_t k = 1; k <= 6; ++k) {
             QChoice[k]->set_value(false);
@@ -265,7 +274,7 @@ void quest::lay_out(bool fill_in)
         typestuff->show();
         abox[1]->show();
         abox[1]->clear();
-        Directions->setText(QStringLiteral(" Please Type in the Correct Answer"));
+        Directions->setText(type_directions);
         abox[1]->setFocus(Qt::OtherFocusReason);
     }
     for (std::size_t k = 1; k <= 3; ++k) {

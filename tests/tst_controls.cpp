@@ -6,9 +6,12 @@
 #include "quiz/display_box.h"
 #include "quiz/toggle_button.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 class tst_controls : public QObject {
     Q_OBJECT
@@ -75,6 +78,72 @@ private Q_SLOTS:
         layout->set_design_rect(left, {0, 0, 1500, 750});
         w.resize(window * 2);
         QTRY_COMPARE(left->size(), QSize(window.width() / 2, window.height() / 2));
+    }
+
+    void layout_scales_fonts_data()
+    {
+        QTest::addColumn<double>("wide"); // times the design width
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("factor"); // the fonts' scale
+        QTest::newRow("twice as large") << 2.0 << 2.0 << 2.0;
+        QTest::newRow("twice as wide") << 2.0 << 1.0 << 1.0;
+        QTest::newRow("three times as high") << 1.0 << 3.0 << 1.0;
+        QTest::newRow("half as high") << 1.0 << 0.5 << 0.5;
+        QTest::newRow("wider, lower") << 1.5 << 0.75 << 0.75;
+        QTest::newRow("narrower, higher") << 0.8 << 1.25 << 0.8;
+    }
+    void layout_scales_fonts()
+    {
+        QFETCH(double, wide);
+        QFETCH(double, high);
+        QFETCH(double, factor);
+        const QSize design = twips::size(6000, 3000);
+        const QSize size(int(std::lround(design.width() * wide)), int(std::lround(design.height() * high)));
+        QWidget w;
+        w.setFont(design_font(face::sans, 8.25));
+        auto *layout = new design_layout(&w, QSizeF(6000, 3000));
+        auto *own = new QLabel(QStringLiteral("a"));
+        own->setFont(design_font(face::sans, 12, true));
+        layout->place(own, {0, 0, 3000, 1500});
+        auto *inherited = new QPushButton(QStringLiteral("b"));
+        layout->place(inherited, {3000, 1500, 3000, 1500});
+        w.resize(design);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        // Point sizes, boldness and family of both controls, as text.
+        const auto fonts = [&] {
+            return QStringLiteral("%1 %2 %3 %4 %5")
+                .arg(own->font().pointSizeF())
+                .arg(inherited->font().pointSizeF())
+                .arg(own->font().bold() ? u"bold" : u"plain")
+                .arg(inherited->font().bold() ? u"bold" : u"plain")
+                .arg(own->font().family());
+        };
+        const auto design_fonts = [&](double times, double own_points) {
+            return QStringLiteral("%1 %2 bold plain %3")
+                .arg(own_points * times)
+                .arg(8.25 * times)
+                .arg(design_font(face::sans, 12).family());
+        };
+        w.resize(size);
+        QTRY_COMPARE(w.size(), size);
+        QCOMPARE(fonts(), design_fonts(factor, 12));
+        // Back and forth: each size starts from the design fonts again.
+        for (int i = 0; i < 3; ++i) {
+            w.resize(design);
+            QTRY_COMPARE(w.size(), design);
+            QCOMPARE(fonts(), design_fonts(1.0, 12));
+            w.resize(size);
+            QTRY_COMPARE(w.size(), size);
+        }
+        QCOMPARE(fonts(), design_fonts(factor, 12));
+        // A font code sets later is that control's design font from then on.
+        own->setFont(design_font(face::sans, 9.75, true));
+        QCOMPARE(fonts(), design_fonts(factor, 9.75));
+        w.resize(design);
+        QTRY_COMPARE(w.size(), design);
+        QCOMPARE(fonts(), design_fonts(1.0, 9.75));
     }
 
     void display_box_text_data()
