@@ -149,7 +149,7 @@ design_layout::~design_layout()
 void design_layout::place(QWidget *widget, QRectF design_twips)
 {
     addChildWidget(widget);
-    entries_.push_back({new QWidgetItem(widget), design_twips, widget->font(), {}});
+    entries_.push_back({new QWidgetItem(widget), design_twips, widget->font(), {}, {}, {}, {}});
     widget->installEventFilter(this);
     apply_font(entries_.back());
     minimum_ = QSize();
@@ -159,6 +159,8 @@ void design_layout::place(QWidget *widget, QRectF design_twips)
 void design_layout::set_design_rect(QWidget *widget, QRectF design_twips)
 {
     if (entry *e = find(widget)) {
+        if (e->design != design_twips)
+            e->measured_size = QSize();
         e->design = design_twips;
         const QRect area = area_;
         if (area.isValid()) {
@@ -167,6 +169,7 @@ void design_layout::set_design_rect(QWidget *widget, QRectF design_twips)
                                 area.y() + twips::to_px(design_twips.y() * sy),
                                 twips::to_px(design_twips.width() * sx),
                                 twips::to_px(design_twips.height() * sy));
+            apply_font(*e);
         }
     }
 }
@@ -193,6 +196,7 @@ void design_layout::keep_room_for(QWidget *widget, const QStringList &captions)
 {
     if (entry *e = find(widget)) {
         e->room = captions;
+        e->measured_size = QSize();
         minimum_ = QSize();
     }
 }
@@ -244,6 +248,18 @@ QRect design_layout::place_in(QSize container, const QRectF &design) const
 }
 
 QRect design_layout::clear_area(QSize container, const QFont &frame_font) const
+{
+    for (const clear_area_memo &m : clear_memo_) {
+        if (m.container.isValid() && m.container == container && m.frame_font == frame_font)
+            return m.clear;
+    }
+    clear_area_memo &m = clear_memo_[clear_memo_next_];
+    clear_memo_next_ = (clear_memo_next_ + 1) % clear_memo_.size();
+    m = {container, frame_font, measure_clear_area(container, frame_font)};
+    return m.clear;
+}
+
+QRect design_layout::measure_clear_area(QSize container, const QFont &frame_font) const
 {
     const QRect whole(QPoint(0, 0), container);
     auto *box = qobject_cast<const QGroupBox *>(parentWidget());
@@ -306,11 +322,17 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
     const QRect place = place_in(container, e.design);
     const QRect visible = clear_area(container, frame_font);
     const QSize design = sizeHint();
-    const QRect design_place = place_in(design, e.design);
-    const QRect design_visible = clear_area(design, frame_design_font());
     QStringList captions;
     captions.append(caption_of(w));
     captions.append(e.room);
+    // At the design size, where windows nearly always are, captions that all
+    // fit need no sorting out below.
+    if (container == design) {
+        if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions))
+            return *font;
+    }
+    const QRect design_place = place_in(design, e.design);
+    const QRect design_visible = clear_area(design, frame_design_font());
     // A caption that no font of the range fits at the design size does not
     // hold the font or the window back.
     captions.removeIf([&](const QString &text) {
@@ -331,8 +353,19 @@ void design_layout::apply_font(entry &e)
     QWidget *w = e.item->widget();
     if (!w)
         return;
+    // Every layout pass comes here (a new caption anywhere asks for one),
+    // and measuring is the costly part: skip it when nothing it uses changed.
+    const QSize size = area_.size();
+    const QString caption = caption_of(w);
+    const QFont frame_font = parentWidget() ? parentWidget()->font() : QFont();
+    if (e.measured_size.isValid() && size == e.measured_size && caption == e.measured_caption &&
+        frame_font == e.measured_frame_font)
+        return;
+    e.measured_size = size;
+    e.measured_caption = caption;
+    e.measured_frame_font = frame_font;
     setting_font_ = true;
-    w->setFont(font_for(e, area_.size(), parentWidget() ? parentWidget()->font() : QFont()));
+    w->setFont(font_for(e, size, frame_font));
     setting_font_ = false;
 }
 
@@ -342,6 +375,7 @@ bool design_layout::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FontChange && !setting_font_) {
         if (entry *e = find(watched)) {
             e->font = e->item->widget()->font();
+            e->measured_size = QSize();
             minimum_ = QSize();
             apply_font(*e);
         }
@@ -370,7 +404,7 @@ bool design_layout::captions_fit(QSize container, const QFont &frame_font) const
 
 void design_layout::addItem(QLayoutItem *item)
 {
-    entries_.push_back({item, {}, {}, {}});
+    entries_.push_back({item, {}, {}, {}, {}, {}, {}});
 }
 
 QLayoutItem *design_layout::itemAt(int index) const

@@ -16,6 +16,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 class design_layout : public QLayout {
@@ -55,6 +56,11 @@ private:
         QRectF design;
         QFont font;       // the design font, unscaled
         QStringList room; // captions to leave room for
+        // What the shown font was measured for: it is measured again only
+        // when the size, the caption or the frame's font has changed.
+        QSize measured_size;
+        QString measured_caption;
+        QFont measured_frame_font;
     };
     entry *find(const QObject *widget);
     // Whether every caption that is whole at the design size is whole in a
@@ -63,6 +69,7 @@ private:
     // The part of a container of this size where controls are seen whole:
     // all of it, or inside a frame's border and below its caption.
     QRect clear_area(QSize container, const QFont &frame_font) const;
+    QRect measure_clear_area(QSize container, const QFont &frame_font) const;
     // The design font of the frame that holds this layout.
     QFont frame_design_font() const;
     QRect place_in(QSize container, const QRectF &design) const;
@@ -77,4 +84,13 @@ private:
     QRect area_;
     bool setting_font_ = false;
     mutable QSize minimum_;
+    // The last two clear areas worked out: every control asks for the same
+    // ones, the design size's and the current size's.
+    struct clear_area_memo {
+        QSize container;
+        QFont frame_font;
+        QRect clear;
+    };
+    mutable std::array<clear_area_memo, 2> clear_memo_{};
+    mutable std::size_t clear_memo_next_ = 0;
 };
