@@ -198,6 +198,7 @@ void design_layout::keep_room_for(QWidget *widget, const QStringList &captions)
         e->room = captions;
         e->measured_size = QSize();
         minimum_ = QSize();
+        invalidate();
     }
 }
 
