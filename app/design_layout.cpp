@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,15 +49,23 @@ QString caption_of(const QWidget *w)
     return {};
 }
 
-// Whether a check box or option button shows its indicator and caption whole.
-bool indicator_button_fits(const QAbstractButton *b, const QRect &place, const QRect &visible, const QFontMetrics &fm,
-                           const QString &text, QStyle::SubElement contents, QStyle::SubElement indicator)
+// The style's description of a button at place showing this caption.
+QStyleOptionButton button_option(const QAbstractButton *b, const QRect &place, const QFontMetrics &fm,
+                                 const QString &text)
 {
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.rect = place;
     opt.fontMetrics = fm;
     opt.text = text;
+    return opt;
+}
+
+// Whether a check box or option button shows its indicator and caption whole.
+bool indicator_button_fits(const QAbstractButton *b, const QRect &place, const QRect &visible, const QFontMetrics &fm,
+                           const QString &text, QStyle::SubElement contents, QStyle::SubElement indicator)
+{
+    const QStyleOptionButton opt = button_option(b, place, fm, text);
     const QRect room = b->style()->subElementRect(contents, &opt, b) & visible;
     const QRect mark = b->style()->subElementRect(indicator, &opt, b);
     const QSize need = fm.size(Qt::TextShowMnemonic, text);
@@ -78,11 +87,7 @@ bool caption_fits(const QWidget *w, const QRect &place, const QRect &visible, co
         return indicator_button_fits(r, place, visible, fm, text, QStyle::SE_RadioButtonContents,
                                      QStyle::SE_RadioButtonIndicator);
     if (auto *b = qobject_cast<const QPushButton *>(w)) {
-        QStyleOptionButton opt;
-        opt.initFrom(b);
-        opt.rect = place;
-        opt.fontMetrics = fm;
-        opt.text = text;
+        QStyleOptionButton opt = button_option(b, place, fm, text);
         if (b->autoDefault())
             opt.features |= QStyleOptionButton::AutoDefaultButton;
         // Inside the bevel, with the margin the style keeps around a caption.
@@ -176,11 +181,8 @@ void design_layout::set_design_rect(QWidget *widget, QRectF design_twips)
 
 QFont design_layout::base_font(const QWidget *widget) const
 {
-    for (const entry &e : entries_) {
-        if (e.item->widget() == widget)
-            return e.font;
-    }
-    return {};
+    const entry *e = find(widget);
+    return e ? e->font : QFont();
 }
 
 QRectF design_layout::design_rect(const QWidget *widget) const
@@ -202,13 +204,18 @@ void design_layout::keep_room_for(QWidget *widget, const QStringList &captions)
     }
 }
 
-design_layout::entry *design_layout::find(const QObject *widget)
+const design_layout::entry *design_layout::find(const QObject *widget) const
 {
-    for (entry &e : entries_) {
+    for (const entry &e : entries_) {
         if (e.item->widget() == widget)
             return &e;
     }
     return nullptr;
+}
+
+design_layout::entry *design_layout::find(const QObject *widget)
+{
+    return const_cast<entry *>(std::as_const(*this).find(widget));
 }
 
 double design_layout::scale_x() const

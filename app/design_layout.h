@@ -62,6 +62,7 @@ private:
         QString measured_caption;
         QFont measured_frame_font;
     };
+    const entry *find(const QObject *widget) const;
     entry *find(const QObject *widget);
     // Whether every caption that is whole at the design size is whole in a
     // container of this size; frame_font is the container's own font there.
