@@ -3,15 +3,49 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <utility>
 
 namespace {
 
-// A click or key that reaches a window no longer shown does nothing. The
-// window system sends keys to the window that had the keyboard, so a quick
-// second press of "I Agree" arrives after the first has hidden the welcome
-// window: without this it would load the options window twice. Unloading
-// hides a window, so a window on its way out is covered as well.
-class hidden_window_input : public QObject {
+// Return and Enter press the focused button (and a dialog's default one),
+// Space and Select the focused button.
+bool presses_a_button(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
+}
+
+// Whether the receiver types the key itself: an editable text box. A
+// single-line box types Space but only passes Return and Enter on.
+bool types_the_key(const QObject *receiver, int key)
+{
+    if (auto *box = qobject_cast<const QPlainTextEdit *>(receiver))
+        return !box->isReadOnly();
+    if (auto *box = qobject_cast<const QTextEdit *>(receiver))
+        return !box->isReadOnly();
+    if (auto *line = qobject_cast<const QLineEdit *>(receiver))
+        return !line->isReadOnly() && key == Qt::Key_Space;
+    return false;
+}
+
+// Input that a button of the program must not take, dropped for every
+// window at once:
+//  - A click or key that reaches a window no longer shown does nothing. The
+//    window system sends keys to the window that had the keyboard, so a
+//    quick second press of "I Agree" arrives after the first has hidden the
+//    welcome window: without this it would load the options window twice.
+//    Unloading hides a window, so a window on its way out is covered as well.
+//  - A held key is one press. The window system repeats a held key, and a
+//    button clicks on every Return or Enter that reaches it, repeated or
+//    not: a Return held on "I Agree" would go on to start the quiz and judge
+//    question after question unseen. A repeated key that would press a
+//    button, directly or as an access key (Alt+N), is dropped; the text
+//    boxes keep their repeats.
+class input_guard : public QObject {
 public:
     using QObject::QObject;
 
@@ -19,9 +53,24 @@ protected:
     bool eventFilter(QObject *receiver, QEvent *event) override
     {
         switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            // Comes just before the access key it may set off, which does not
+            // tell whether it repeats.
+            shortcut_repeated_ = static_cast<QKeyEvent *>(event)->isAutoRepeat();
+            return false;
         case QEvent::Shortcut:
+            if (std::exchange(shortcut_repeated_, false))
+                return true;
+            break;
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            // Seen first by the window system's window, then by the widget with the keyboard.
+            if (key->isAutoRepeat() && presses_a_button(key->key()) && receiver->isWidgetType() &&
+                !types_the_key(receiver, key->key()))
+                return true;
+            break;
+        }
+        case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -31,15 +80,18 @@ protected:
         }
         return receiver->isWidgetType() && !static_cast<QWidget *>(receiver)->window()->isVisible();
     }
+
+private:
+    bool shortcut_repeated_ = false;
 };
 
-void guard_hidden_windows()
+void guard_input()
 {
-    static QPointer<hidden_window_input> guard;
+    static QPointer<input_guard> guard;
     QCoreApplication *app = QCoreApplication::instance();
     if (guard || !app)
         return;
-    guard = new hidden_window_input(app);
+    guard = new input_guard(app);
     app->installEventFilter(guard);
 }
 
@@ -81,7 +133,7 @@ bool window_registry::any_loaded() const
 void window_registry::loaded(window_id id, QWidget *window)
 {
     Q_ASSERT(!windows_[slot(id)]);
-    guard_hidden_windows();
+    guard_input();
     windows_[slot(id)] = window;
     ended_ = false;
 }

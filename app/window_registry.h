@@ -20,7 +20,9 @@
 //
 // A click or key that reaches a window which is hidden (or unloaded, which
 // hides it) is dropped here, once for every window: the window system may
-// still deliver a quick second press to the window the first one hid.
+// still deliver a quick second press to the window the first one hid. So is
+// a held key's repetition where it would press a button: a held key is one
+// press.
 
 #include <QPointer>
 #include <QWidget>

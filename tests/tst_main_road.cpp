@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <QTest>
 
 #include <memory>
@@ -101,6 +103,46 @@ void untick_all(pick_a_quiz *o)
         if (c->isChecked())
             QTest::mouseClick(c, Qt::LeftButton);
     }
+}
+
+// Holds a key down as the window system does: one press, then a repeated
+// press every 40 ms, each sent to the window that has the keyboard at that
+// moment (modal windows that open meanwhile included), then the release.
+// The first press waits until start_when holds. The presses come from
+// timers, so they go on inside any modal loop; the returned function waits
+// until the key is released and tells whether it was in time.
+std::function<bool()> hold_key(QObject *context, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text,
+                               int repeats, std::function<bool()> start_when = {})
+{
+    struct state {
+        int sent = 0;
+        bool done = false;
+        std::function<void()> tick;
+    };
+    auto s = std::make_shared<state>();
+    const auto next = [context](const std::shared_ptr<state> &held, int ms) {
+        QTimer::singleShot(ms, context, [held] { held->tick(); });
+    };
+    s->tick = [=, held = std::weak_ptr<state>(s)] {
+        const std::shared_ptr<state> s = held.lock();
+        if (!s || s->done)
+            return;
+        // The next one first: this press may open a modal window and stay in its loop.
+        next(s, 40);
+        QWindow *window = QGuiApplication::focusWindow();
+        if (!window || (s->sent == 0 && start_when && !start_when()))
+            return;
+        const bool release = s->sent > repeats;
+        s->done = release;
+        QTest::simulateEvent(window, !release, key, modifiers, text, s->sent > 0 && !release);
+        ++s->sent;
+    };
+    next(s, 0);
+    return [s] {
+        const bool released = QTest::qWaitFor([&] { return s->done; }, 10000);
+        s->done = true; // the timers still due find it done
+        return released;
+    };
 }
 
 quest_record record(const char16_t *type, std::initializer_list<std::pair<int, const char16_t *>> answers,
@@ -626,6 +668,106 @@ private Q_SLOTS:
         QCOMPARE(loaded(window_id::quiz), on_options);
         if (on_options)
             QCOMPARE(question_position, qint16(1));
+    }
+
+    // A held key is one press: the window system repeats it, and the
+    // repeats reach whatever window has the keyboard by then.
+    void held_key_is_one_press_data()
+    {
+        QTest::addColumn<int>("where"); // 0 I Agree, 1 Start the Quiz, 2 NEXT, 3 the answer window's Close
+        QTest::addColumn<bool>("access_key"); // Alt+N rather than Return
+        QTest::newRow("Return on I Agree") << 0 << false;
+        QTest::newRow("Return on Start the Quiz") << 1 << false;
+        QTest::newRow("Return on NEXT") << 2 << false;
+        QTest::newRow("Alt+N in the quiz window") << 2 << true;
+        QTest::newRow("Return on the answer window's Close") << 3 << false;
+    }
+    void held_key_is_one_press()
+    {
+        QFETCH(int, where);
+        QFETCH(bool, access_key);
+        QList<QPointer<QWidget>> answer_windows;
+        modal_answerer answerer(this);
+        answerer.on_other = [&](QWidget *w) { // left for the held key
+            if (!answer_windows.contains(w))
+                answer_windows.append(w);
+        };
+        quest *q = nullptr;
+        if (where >= 2) {
+            q = open_quiz([where](pick_a_quiz *o) {
+                untick_all(o);
+                if (where == 3) // the answer window after a wrong answer
+                    QTest::mouseClick(o->answer_when_wrong, Qt::LeftButton);
+            });
+            QVERIFY(q);
+        } else if (where == 1) {
+            click(window_of<Welcome>(window_id::welcome)->Start_Quiz);
+        }
+        QWidget *first = registry().find(where == 0 ? window_id::welcome : where == 1 ? window_id::options
+                                                                                       : window_id::quiz);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        std::function<bool()> released;
+        if (access_key)
+            released = hold_key(this, Qt::Key_N, Qt::AltModifier, QStringLiteral("n"), 20);
+        else
+            released = hold_key(this, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 20, [where] {
+                const QWidget *modal = QApplication::activeModalWidget();
+                return where != 3 || (modal && QGuiApplication::focusWindow() == modal->windowHandle());
+            });
+        if (where == 3) {
+            // Wrong: the answer window opens, and the key is held on its "Close". Should
+            // the held key never close it, it is closed later so the click returns.
+            QTimer::singleShot(8000, this, [] {
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
+            QTest::mouseClick(q->NextButton, Qt::LeftButton);
+        }
+        QVERIFY(released());
+        QTest::qWait(150); // an access key presses its button a moment later
+        switch (where) {
+        case 0: // the options window, and nothing more
+            QVERIFY(loaded(window_id::options) && registry().find(window_id::options)->isVisible());
+            QVERIFY(!loaded(window_id::quiz));
+            break;
+        case 1: // the quiz, at its first question
+            QVERIFY(loaded(window_id::quiz));
+            QCOMPARE(question_position, qint16(1));
+            break;
+        case 2: // one question judged
+            QCOMPARE(question_position, qint16(2));
+            QCOMPARE(answer_windows.size(), 0);
+            break;
+        case 3: // the answer window closed, no other question judged
+            QCOMPARE(question_position, qint16(2));
+            QCOMPARE(answer_windows.size(), 1);
+            QVERIFY(!loaded(window_id::answer));
+            break;
+        }
+        QVERIFY(answerer.boxes.isEmpty());
+    }
+
+    // Held in the typing box, Space and Return keep repeating.
+    void held_key_types_on_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Space") << int(Qt::Key_Space) << QStringLiteral(" ") << QStringLiteral("     ");
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << QStringLiteral("\n\n\n\n\n");
+    }
+    void held_key_types_on()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        quest_table[1] = record(u"fill_in_the_blank", {{1, u"pwd"}});
+        quest *q = open_quiz(untick_all);
+        QVERIFY(QTest::qWaitForWindowActive(q));
+        QCOMPARE(QApplication::focusWidget(), q->abox[1]);
+        QVERIFY(hold_key(this, Qt::Key(key), Qt::NoModifier, text, 4)());
+        QCOMPARE(q->typed_text(), typed);
+        QCOMPARE(question_position, qint16(1));
     }
 
     void exit_ends_at_once()
