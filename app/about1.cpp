@@ -76,10 +76,7 @@ void About1::show_about()
     }
     // Loaded already (hidden by "Close", open, or minimised by the window
     // manager): shown again as it was, in front and active.
-    box->setWindowState(box->windowState() & ~Qt::WindowMinimized);
-    box->show();
-    box->raise();
-    box->activateWindow();
+    show_in_front(box);
 }
 
 void About1::closeEvent(QCloseEvent *event)

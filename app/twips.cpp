@@ -153,3 +153,11 @@ void center_form(QWidget *window, float x_offset, float y_offset)
     else
         new frame_watch(window, x_offset, y_offset);
 }
+
+void show_in_front(QWidget *window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-namespace twips {
+namespace twips
+{
 
 double pixels_per_twip();
 int to_px(double twips);
@@ -26,3 +27,7 @@ QFont design_font(face f, double points, bool bold = false);
 // Places a window in the middle of its screen; the offsets, in twips, are
 // taken off the centred left and top.
 void center_form(QWidget *window, float x_offset = 0.0f, float y_offset = 0.0f);
+
+// Shows a window in front and active, out of the minimised state if the
+// user minimised it; its place and size stay as they are.
+void show_in_front(QWidget *window);

@@ -4,6 +4,7 @@
 #include "app/twips.h"
 #include "app/window_registry.h"
 #include "exhibit_file.h"
+#include "message_box.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QWindow>
@@ -26,9 +26,10 @@ namespace
 // A file that exists but holds no picture Qt can read: say so, and change nothing else.
 void report_unreadable(const QString &name, const QString &reason)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Diagram"),
-                         QStringLiteral("The diagram file \"%1\" cannot be shown:\n%2")
-                             .arg(QDir::toNativeSeparators(name), reason));
+    message_box(window_registry::instance().find(window_id::quiz), QMessageBox::Warning,
+                QStringLiteral("Diagram"),
+                QStringLiteral("The diagram file \"%1\" cannot be shown:\n%2")
+                    .arg(QDir::toNativeSeparators(name), reason));
 }
 
 // An icon or cursor file holds several images: take the one nearest the
@@ -63,6 +64,15 @@ void pick_icon_image(QImageReader &reader)
 // it looks as it would have. Most formats can only scale a picture after
 // decoding it whole, so the limit is raised for that, up to this much.
 constexpr qint64 largest_full_picture = qint64(512) << 20;
+
+// Whether Qt's reader of this format decodes a picture straight to a smaller
+// size. Only the JPEG reader does. The PNG reader says that it can, but it
+// decodes the whole picture first, and its scaling turns a one-bit picture
+// black; the others cannot scale at all.
+bool decodes_scaled(const QByteArray &format)
+{
+    return format == "jpeg" || format == "jpg";
+}
 
 // The memory a decoding of the whole picture takes, or 0 when the reader
 // cannot tell its size beforehand.
@@ -131,22 +141,23 @@ bool Diagram::show_file(const QString &name)
         QImageReader reader(&file);
         pick_icon_image(reader);
         std::optional<allocation_limit_raised> raised;
+        QSize scale_to; // after decoding; empty: as decoded
         const qint64 full = full_picture_bytes(reader);
         if (QImageReader::allocationLimit() > 0 && full > qint64(QImageReader::allocationLimit()) << 20) {
-            if (!reader.supportsOption(QImageIOHandler::ScaledSize)) {
-                if (full > largest_full_picture) {
-                    report_unreadable(name,
-                                      QStringLiteral("The picture is %1 \u00d7 %2 pixels, too large to show.")
-                                          .arg(reader.size().width())
-                                          .arg(reader.size().height()));
-                    return false;
-                }
-                raised.emplace(full);
-            }
             const auto *shown = window_registry::instance().find_as<Diagram>(window_id::diagram);
             const QSize box =
                 shown && !shown->Image1->size().isEmpty() ? shown->Image1->size() : twips::size(8415, 4935);
-            reader.setScaledSize(box);
+            if (decodes_scaled(reader.format())) {
+                reader.setScaledSize(box);
+            } else if (full > largest_full_picture) {
+                report_unreadable(name, QStringLiteral("The picture is %1 \u00d7 %2 pixels, too large to show.")
+                                            .arg(reader.size().width())
+                                            .arg(reader.size().height()));
+                return false;
+            } else {
+                raised.emplace(full);
+                scale_to = box;
+            }
         }
         if (!reader.read(&picture)) {
             // The reader takes a file it could not read for one in a format
@@ -158,6 +169,13 @@ bool Diagram::show_file(const QString &name)
             }
             report_unreadable(name, reason);
             return false;
+        }
+        if (!scale_to.isEmpty()) {
+            // From a 32-bit copy: Qt shrinks a one-bit picture to black otherwise.
+            const QImage::Format full_colour =
+                picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+            picture = picture.convertToFormat(full_colour)
+                          .scaled(scale_to, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
     }
 
@@ -173,10 +191,8 @@ bool Diagram::show_file(const QString &name)
         handle->setPosition(handle->position());
     }
     // Never centred: a new window opens where the window system puts it, a
-    // hidden one where it was.
-    window->show();
-    window->raise();
-    window->activateWindow();
+    // hidden or minimised one where it was.
+    show_in_front(window);
     window->Command1->setFocus(Qt::OtherFocusReason);
     window->Image1->setPixmap(QPixmap::fromImage(std::move(picture)));
     window->repaint();

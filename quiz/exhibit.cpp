@@ -4,11 +4,11 @@
 #include "app/window_registry.h"
 #include "display_box.h"
 #include "exhibit_file.h"
+#include "message_box.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace
@@ -17,9 +17,10 @@ namespace
 // A file that exists but cannot be read: say so, and change nothing else.
 void report_unreadable(const QString &name, const QString &reason)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Exhibit"),
-                         QStringLiteral("The exhibit file \"%1\" cannot be read:\n%2")
-                             .arg(QDir::toNativeSeparators(name), reason));
+    message_box(window_registry::instance().find(window_id::quiz), QMessageBox::Warning,
+                QStringLiteral("Exhibit"),
+                QStringLiteral("The exhibit file \"%1\" cannot be read:\n%2")
+                    .arg(QDir::toNativeSeparators(name), reason));
 }
 
 } // namespace
@@ -74,11 +75,13 @@ bool Exhibit::show_file(const QString &name)
         registry.loaded(window_id::exhibit, window);
     }
     window->Text1->set_text(text);
-    window->show();
-    // Every press centres it again, even after the user has moved it.
+    // Every press centres it again, even after the user has moved it: before
+    // it shows, so that a new window opens there, and once more shown (the
+    // frame, when the window manager adds it, is counted then). A minimised
+    // window comes back.
     center_form(window);
-    window->raise();
-    window->activateWindow();
+    show_in_front(window);
+    center_form(window);
     window->Command1->setFocus(Qt::OtherFocusReason);
     return true;
 }

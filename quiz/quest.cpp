@@ -9,6 +9,7 @@
 #include "diagram.h"
 #include "display_box.h"
 #include "exhibit.h"
+#include "message_box.h"
 #include "random_source.h"
 #include "text_box.h"
 #include "theanswer.h"
@@ -17,7 +18,6 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTextDocument>
@@ -66,15 +66,6 @@ QFrame *line(QFrame::Shape shape, design_layout *layout, QRectF place)
     f->setFrameShadow(QFrame::Plain);
     layout->place(f, place);
     return f;
-}
-
-// One message box with an OK button and a title, modal over the window.
-void message(QWidget *parent, const QString &title, const QString &text)
-{
-    // On the heap: should its parent go while it is up, the box goes with it.
-    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->exec();
 }
 
 } // namespace
@@ -309,7 +300,7 @@ void quest::show_score(const QString &score_text, const QString &percent_text, f
 
 void quest::show_summary(const QString &text)
 {
-    message(this, QStringLiteral("Test Complete!"), text);
+    message_box(this, QMessageBox::NoIcon, QStringLiteral("Test Complete!"), text);
 }
 
 void quest::return_to_welcome()
@@ -354,7 +345,7 @@ void quest::next_click()
 
 void quest::clue_click()
 {
-    message(this, QStringLiteral("Clue"), current_quest.clue);
+    message_box(this, QMessageBox::NoIcon, QStringLiteral("Clue"), current_quest.clue);
     take_keyboard(cluebutton);
 }
 

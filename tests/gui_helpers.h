@@ -20,6 +20,7 @@ public:
     struct seen {
         QString title;
         QString text;
+        const QWidget *parent; // the window it belongs to
     };
 
     explicit modal_answerer(QObject *context)
@@ -40,7 +41,7 @@ private:
         if (!modal || !modal->isVisible())
             return;
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            boxes.append({box->windowTitle(), box->text()});
+            boxes.append({box->windowTitle(), box->text(), box->parentWidget()});
             box->button(QMessageBox::Ok)->click();
         } else if (on_other) {
             ++others;

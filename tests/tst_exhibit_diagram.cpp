@@ -8,6 +8,7 @@
 #include "quiz/diagram.h"
 #include "quiz/display_box.h"
 #include "quiz/exhibit.h"
+#include "quiz/quest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -209,12 +210,31 @@ QByteArray huge_bmp()
 const std::array<QRgb, 4> four_colours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
                                           qRgb(255, 255, 255)};
 
-bool centred(const QWidget *w)
+bool centred(const QRect &frame, const QScreen *on)
 {
-    const QRect screen = w->screen()->geometry();
-    const QRect frame = w->frameGeometry();
+    const QRect screen = on->geometry();
     return std::abs(frame.left() - (screen.left() + (screen.width() - frame.width()) / 2)) <= 1 &&
            std::abs(frame.top() - (screen.top() + (screen.height() - frame.height()) / 2)) <= 1;
+}
+
+bool centred(const QWidget *w)
+{
+    return centred(w->frameGeometry(), w->screen());
+}
+
+// A one-bit PNG: red above, blue below.
+QByteArray two_colour_png(QSize size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    image.fill(0);
+    for (int y = size.height() / 2; y < size.height(); ++y)
+        std::fill_n(image.scanLine(y), image.bytesPerLine(), uchar(0xff));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 Exhibit *exhibit()
@@ -388,6 +408,63 @@ private Q_SLOTS:
         QCOMPARE(exhibit()->Text1->text(), u"second\r\n");
     }
 
+    // A window manager puts a new window where it is when it first shows:
+    // it must be centred by then, not only afterwards.
+    void exhibit_centred_before_it_shows()
+    {
+        struct show_watch : QObject {
+            QList<QRect> shown_at;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Show && qobject_cast<Exhibit *>(o))
+                    shown_at.append(static_cast<QWidget *>(o)->frameGeometry());
+                return false;
+            }
+        } watch;
+        qApp->installEventFilter(&watch);
+        const QString name = write(QStringLiteral("first.txt"), "first\r\n");
+        Exhibit::show_file(name);
+        QTest::mouseClick(exhibit()->Command1, Qt::LeftButton);
+        exhibit()->move(exhibit()->pos() + QPoint(60, 40));
+        Exhibit::show_file(name); // hidden by "close" and moved: shown again centred
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.shown_at.size(), 2);
+        for (const QRect &at : watch.shown_at)
+            QVERIFY2(centred(at, exhibit()->screen()), qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // A minimised window comes back on its button: in front, active; the
+    // exhibit window centred, the diagram window where it was.
+    void minimised_window_comes_back_data()
+    {
+        QTest::addColumn<bool>("is_exhibit");
+        QTest::newRow("exhibit") << true;
+        QTest::newRow("diagram") << false;
+    }
+    void minimised_window_comes_back()
+    {
+        QFETCH(bool, is_exhibit);
+        const QString name = is_exhibit ? write(QStringLiteral("min.txt"), "x\r\n")
+                                        : write(QStringLiteral("min.png"), png({2, 2}, Qt::red));
+        const auto press = [&] { return is_exhibit ? Exhibit::show_file(name) : Diagram::show_file(name); };
+        QVERIFY(press());
+        QWidget *w = is_exhibit ? static_cast<QWidget *>(exhibit()) : diagram();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QPoint moved = w->pos() + QPoint(37, 41);
+        w->move(moved);
+        w->showMinimized();
+        QVERIFY(w->isMinimized());
+
+        QVERIFY(press());
+        QVERIFY(w->isVisible());
+        QVERIFY(!w->isMinimized());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        if (is_exhibit)
+            QVERIFY(centred(w));
+        else
+            QCOMPARE(w->pos(), moved);
+    }
+
     void exhibit_box_passes_focus()
     {
         Exhibit::show_file(write(QStringLiteral("focus.txt"), "x"));
@@ -515,6 +592,10 @@ private Q_SLOTS:
             << QStringLiteral("large.gif")
             << gif_runs(8000, 8000, four_colours, {{0, 8000 * 4000}, {2, 8000 * 4000}})
             << twips::size(8415, 4935) << QColor(Qt::red) << QColor(Qt::blue);
+        // A few kilobytes on disk, but Qt's PNG reader decodes it whole before scaling it down.
+        QTest::newRow("one-bit PNG beyond Qt's decoding limit")
+            << QStringLiteral("large.png") << two_colour_png({8000, 8000}) << twips::size(8415, 4935)
+            << QColor(Qt::red) << QColor(Qt::blue);
     }
 
     void diagram_picture()
@@ -749,6 +830,8 @@ private Q_SLOTS:
             reason = reader.errorString();
         }
         modal_answerer answerer(this);
+        // The boxes belong to the quiz window, whose buttons open the files.
+        const QWidget *quiz = quest::load();
 
         // Nothing loaded: a box, and no window.
         if (!press_as_reader())
@@ -771,6 +854,7 @@ private Q_SLOTS:
 
         for (const modal_answerer::seen &box : answerer.boxes) {
             QCOMPARE(box.title, title);
+            QCOMPARE(box.parent, quiz);
             QVERIFY2(box.text.contains(QDir::toNativeSeparators(file)), qPrintable(box.text));
             QVERIFY2(!reason.isEmpty() && box.text.contains(reason), qPrintable(box.text));
         }
