@@ -56,7 +56,7 @@ protected:
         case QEvent::ShortcutOverride:
             // Comes just before the access key it may set off, which does not
             // tell whether it repeats.
-            shortcut_repeated_ = static_cast<QKeyEvent *>(event)->isAutoRepeat();
+            shortcut_repeated_ = repeated(static_cast<QKeyEvent *>(event));
             return false;
         case QEvent::Shortcut:
             if (std::exchange(shortcut_repeated_, false))
@@ -65,12 +65,17 @@ protected:
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
             // Seen first by the window system's window, then by the widget with the keyboard.
-            if (key->isAutoRepeat() && presses_a_button(key->key()) && receiver->isWidgetType() &&
+            if (receiver->isWidgetType() && presses_a_button(key->key()) && repeated(key) &&
                 !types_the_key(receiver, key->key()))
                 return true;
             break;
         }
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            released_key_ = key->key();
+            released_at_ = key->timestamp();
+            break;
+        }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -82,7 +87,19 @@ protected:
     }
 
 private:
+    // A repeating key comes as a release and a press at the same moment. Qt
+    // marks the pair as a repeat only when both have arrived together, so a
+    // press at the very moment the same key was released is taken for a
+    // repeat as well. (Events made up by a program may carry no time at all.)
+    bool repeated(const QKeyEvent *key) const
+    {
+        return key->isAutoRepeat() ||
+               (key->timestamp() != 0 && key->key() == released_key_ && key->timestamp() == released_at_);
+    }
+
     bool shortcut_repeated_ = false;
+    int released_key_ = 0;
+    quint64 released_at_ = 0;
 };
 
 void guard_input()

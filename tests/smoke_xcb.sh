@@ -4,19 +4,23 @@
 #                                 window is mapped, closes it with its close
 #                                 box, and expects the program to end with
 #                                 status 0
-#   smoke_xcb.sh PROGRAM openbox  under openbox: x11_desktop.py drives the
-#                                 windows through the window manager
+#   smoke_xcb.sh PROGRAM openbox WITH_EXHIBITS
+#                                 under openbox: x11_desktop.py drives the
+#                                 windows through the window manager;
+#                                 WITH_EXHIBITS is the program with a bank
+#                                 whose questions name an exhibit file
 set -euo pipefail
 program=$1
+with_exhibits=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
-export program here
+export program with_exhibits here
 
 if [[ "${2:-}" == openbox ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         openbox --sm-disable >/dev/null 2>&1 &
         wm=$!
         status=0
-        python3 -u "$here/x11_desktop.py" "$program" "$here/../assets" || status=$?
+        python3 -u "$here/x11_desktop.py" "$program" "$here/../assets" "$with_exhibits" || status=$?
         kill $wm 2>/dev/null
         exit $status
     '

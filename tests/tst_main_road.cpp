@@ -105,12 +105,29 @@ void untick_all(pick_a_quiz *o)
     }
 }
 
-// Holds a key down as the window system does: one press, then a repeated
-// press every 40 ms, each sent to the window that has the keyboard at that
-// moment (modal windows that open meanwhile included), then the release.
-// The first press waits until start_when holds. The presses come from
-// timers, so they go on inside any modal loop; the returned function waits
-// until the key is released and tells whether it was in time.
+// One key event as the window system hands it over: a press goes to the
+// access keys first, then to the widget that has the keyboard.
+void send_key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text, bool repeat,
+              ulong time)
+{
+    QWidget *to = QApplication::focusWidget();
+    if (!to)
+        return;
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, time, key, modifiers, text, repeat))
+        return;
+    QKeyEvent event(type, key, modifiers, text, repeat);
+    event.setTimestamp(time);
+    QApplication::sendEvent(to, &event);
+}
+
+// Holds a key down as an X server and Qt hand it over: one press, then
+// every 40 ms a release and a press at the same moment, marked as a repeat
+// except every fourth pair (Qt marks a pair only when both halves arrive
+// together), each to the widget that has the keyboard at that moment,
+// modal windows that open meanwhile included; then the release. The first
+// press waits until start_when holds. The presses come from timers, so they
+// go on inside any modal loop; the returned function waits until the key is
+// released and tells whether that was in time.
 std::function<bool()> hold_key(QObject *context, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text,
                                int repeats, std::function<bool()> start_when = {})
 {
@@ -129,13 +146,22 @@ std::function<bool()> hold_key(QObject *context, Qt::Key key, Qt::KeyboardModifi
             return;
         // The next one first: this press may open a modal window and stay in its loop.
         next(s, 40);
-        QWindow *window = QGuiApplication::focusWindow();
-        if (!window || (s->sent == 0 && start_when && !start_when()))
+        if (!QApplication::focusWidget() || (s->sent == 0 && start_when && !start_when()))
             return;
-        const bool release = s->sent > repeats;
-        s->done = release;
-        QTest::simulateEvent(window, !release, key, modifiers, text, s->sent > 0 && !release);
-        ++s->sent;
+        const ulong time = 100000 + 40 * ulong(s->sent);
+        if (s->sent > repeats) {
+            s->done = true;
+            send_key(QEvent::KeyRelease, key, modifiers, text, false, time);
+            return;
+        }
+        const int n = s->sent++;
+        if (n == 0) {
+            send_key(QEvent::KeyPress, key, modifiers, text, false, time);
+            return;
+        }
+        const bool marked = n % 4 != 0;
+        send_key(QEvent::KeyRelease, key, modifiers, text, marked, time);
+        send_key(QEvent::KeyPress, key, modifiers, text, marked, time);
     };
     next(s, 0);
     return [s] {
@@ -712,17 +738,18 @@ private Q_SLOTS:
         else
             released = hold_key(this, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 20, [where] {
                 const QWidget *modal = QApplication::activeModalWidget();
-                return where != 3 || (modal && QGuiApplication::focusWindow() == modal->windowHandle());
+                return where != 3 || (modal && QApplication::focusWidget() && QApplication::focusWidget()->window() == modal);
             });
-        if (where == 3) {
-            // Wrong: the answer window opens, and the key is held on its "Close". Should
-            // the held key never close it, it is closed later so the click returns.
-            QTimer::singleShot(8000, this, [] {
-                if (QWidget *modal = QApplication::activeModalWidget())
-                    modal->close();
-            });
+        // Answer windows are left to the held key; one still up seconds later
+        // is closed, so that a test that fails does not hang in its modal loop.
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, this, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        watchdog.start(3000);
+        if (where == 3) // wrong: the answer window opens, and the key is held on its "Close"
             QTest::mouseClick(q->NextButton, Qt::LeftButton);
-        }
         QVERIFY(released());
         QTest::qWait(150); // an access key presses its button a moment later
         switch (where) {

@@ -3,22 +3,27 @@
 drives it as a user would, with xdotool and wmctrl; xwininfo and xprop tell
 where each window and its frame are.
 
-It checks that the welcome, options, quiz, about and answer windows are
-centred with their frames, that a moved diagram window comes back where it
-was, that "About" brings a minimised about box back, that the answer window
-belongs to the quiz window, and that closing the options window, or the quiz
-window with the about box open, through the window manager's close box ends
-the program with status 0 and no window left.
+It checks that the welcome, options, quiz, about, answer and exhibit windows
+are centred with their frames, that a moved diagram window comes back where
+it was, that "About" and the diagram and exhibit buttons bring a minimised
+window back, that the answer window belongs to the quiz window, that a held
+Return is one press, and that closing the options window, or the quiz window
+with the about box open, through the window manager's close box ends the
+program with status 0 and no window left.
 
-usage: x11_desktop.py PROGRAM ASSETS_DIR
+usage: x11_desktop.py PROGRAM ASSETS_DIR [WITH_EXHIBITS]
+WITH_EXHIBITS is the program with a bank whose questions name the exhibit
+file "exhibit.txt"; without it the exhibit window is not checked.
 """
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 PROGRAM, ASSETS = os.path.abspath(sys.argv[1]), sys.argv[2]
+WITH_EXHIBITS = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 and sys.argv[3] else None
 TOLERANCE = 2  # pixels
 
 WELCOME = r"^Linux Exam Prep(?! - Practice Quiz)"
@@ -27,6 +32,7 @@ QUIZ = r"^Linux Exam Prep - Practice Quiz$"
 ABOUT = r"^About$"
 ANSWER = r"^The Answer$"
 DIAGRAM = r"^Diagram$"
+EXHIBIT = r"^Exhibit$"
 CLUE_BOX = r"^Clue$"
 
 # Places to click, in pixels inside each window (its design at 96 dpi).
@@ -38,6 +44,7 @@ START_THE_QUIZ = (408, 96)
 NEXT = (508, 388)
 CLUE = (72, 356)
 DIAGRAM_1 = (132, 354)
+EXHIBIT_1 = (372, 354)
 DIAGRAM_CLOSE = (292, 356)
 
 
@@ -162,10 +169,10 @@ def minimised(window):
 
 
 class Program:
-    def __init__(self):
+    def __init__(self, program=PROGRAM, folder=ASSETS):
         env = dict(os.environ, QT_QPA_PLATFORM="xcb")
-        # The diagram files are looked up in the current directory.
-        self.process = subprocess.Popen([PROGRAM], cwd=ASSETS, env=env, stdout=subprocess.PIPE,
+        # The diagram and exhibit files are looked up in the current directory.
+        self.process = subprocess.Popen([program], cwd=folder, env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.STDOUT, text=True)
 
     def close_and_expect_end(self, name, window):
@@ -302,15 +309,71 @@ def diagram_and_about():
         except Failure:
             raise Failure("the diagram window left at %s came back at %s" % (moved, frame(again)))
         print("diagram window: back at %s" % (frame(again),))
+        back_from_minimised("diagram", again, lambda: click(quiz, DIAGRAM_1))
+        if frame(again)[:2] != moved[:2]:
+            raise Failure("the diagram window left at %s came back from minimised at %s"
+                          % (moved, frame(again)))
 
         if not find(ABOUT):
             raise Failure("the about box went with the welcome window")
         program.close_and_expect_end("quiz", quiz)
 
 
+def back_from_minimised(name, window, press):
+    """Minimises the window, presses its button: it must come back in front and active."""
+    run("xdotool", "windowminimize", str(window))
+    wait_for("the %s window minimised" % name, lambda: minimised(window))
+    press()
+    wait_for("the %s window back" % name, lambda: not minimised(window) and mapped(window))
+    wait_for("the %s window active" % name, lambda: active_window() == window)
+    if stacking()[-1] != window:
+        raise Failure("the %s window is not in front" % name)
+    print("%s window: back from minimised, in front and active" % name)
+
+
+def exhibit_window():
+    """The exhibit window centred with its frame on its first press, and back from minimised."""
+    if not WITH_EXHIBITS:
+        print("exhibit window: not checked (no program whose bank names exhibit files)")
+        return
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "exhibit.txt"), "w") as f:
+            f.write("an exhibit\r\n")
+        with Program(WITH_EXHIBITS, folder) as program:
+            quiz = start_quiz(answer_when_wrong=False)
+            click(quiz, EXHIBIT_1)
+            exhibit = wait_window(EXHIBIT)
+            settled(exhibit)
+            check_centred("exhibit (first press)", exhibit)
+            back_from_minimised("exhibit", exhibit, lambda: click(quiz, EXHIBIT_1))
+            check_centred("exhibit (back from minimised)", exhibit)
+            program.close_and_expect_end("quiz", quiz)
+
+
+def held_key():
+    """A Return held for 2 s on "I Agree", the key repeating, opens the options
+    window and does nothing more."""
+    run("xset", "r", "on")
+    run("xset", "r", "rate", "300", "25")
+    with Program() as program:
+        welcome = wait_window(WELCOME)
+        run("xdotool", "windowactivate", "--sync", str(welcome))
+        wait_for("the welcome window active", lambda: active_window() == welcome)
+        run("xdotool", "keydown", "Return", "sleep", "2", "keyup", "Return")
+        options = wait_window(OPTIONS)
+        time.sleep(0.5)
+        if find(QUIZ):
+            raise Failure("a held Return went on to start the quiz")
+        shown = [w for w, name in managed().items() if re.search(OPTIONS, name)]
+        if len(shown) != 1:
+            raise Failure("%d options windows" % len(shown))
+        print("held Return: the options window, and nothing more")
+        program.close_and_expect_end("options", options)
+
+
 def main():
     wait_for("the window manager", lambda: "Name:" in run("wmctrl", "-m"))
-    for step in (options_closed, answer_window, diagram_and_about):
+    for step in (options_closed, answer_window, diagram_and_about, exhibit_window, held_key):
         try:
             step()
         except Failure as failure:
