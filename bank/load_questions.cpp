@@ -43,8 +43,8 @@ constexpr question_row questions[] = {
     },
     // 3
     {
-        .question = u"Typing ls gives coloured output, but running /usr/bin/ls directly does not. Which command shows what the shell really runs for ls?",
-        .explanation = {u"type is a bash builtin that reports how the shell will interpret a name: alias, keyword, function, builtin or file. Here it prints ls is aliased to `ls --color=auto'. which only searches PATH for files, whereis looks for binaries and manual pages, whatis prints a page description and man -w a page's location."},
+        .question = u"On a Debian system, typing ls gives coloured output but /usr/bin/ls does not. Which command shows what the shell really runs for ls?",
+        .explanation = {u"type is a bash builtin that reports how the shell will interpret a name: alias, keyword, function, builtin or file. Here it prints ls is aliased to `ls --color=auto'. Debian's which only searches PATH for files, whereis looks for binaries and manual pages, whatis prints a page description and man -w a page's location."},
         .clue = u"Aliases live inside the shell, not in any directory of PATH.",
         .question_type = single_answer,
         .answers = {{

@@ -64,8 +64,9 @@ constexpr explanation_lines apt_upgrades = {
 constexpr explanation_lines ping = {
     u"ping sends ICMP echo request messages and waits for echo replies. ICMP has no ports, so ping "
     u"uses neither TCP nor UDP, and ARP only maps IP addresses to MAC addresses on the local link. On "
-    u"Linux, ping runs until interrupted unless -c N stops it after N requests; -i sets the interval "
-    u"between requests, -s the payload size and -n turns off name lookups for the replies."};
+    u"Linux, ping runs until interrupted unless -c N stops it after N requests or -w N after N seconds "
+    u"(a deadline); -i sets the interval between requests, -s the payload size and -n turns off name "
+    u"lookups for the replies."};
 
 constexpr question_row questions[] = {
     // 150
@@ -436,12 +437,12 @@ constexpr question_row questions[] = {
         .question = u"A laptop is switched off most nights. Which tool runs the daily jobs it missed once "
                     u"the machine is on again?",
         .explanation = {u"anacron does not assume the machine runs all the time: it keeps a timestamp per "
-                        u"job and runs each job that has not run within its period, counted in days.",
-                        u"Its jobs are listed in /etc/anacrontab, each with a period in days, a delay in "
-                        u"minutes, an identifier and a command.",
+                        u"job and runs each job that has not run within its period.",
+                        u"Its jobs are listed in /etc/anacrontab, each with a period (a number of days, or "
+                        u"@monthly), a delay in minutes, an identifier and a command.",
                         u"cron runs a job only if the machine is up at that exact minute, and at and batch "
                         u"(run by atd) queue one-off jobs."},
-        .clue = u"Its periods are whole days, and it keeps a timestamp per job.",
+        .clue = u"It works in whole days and keeps a timestamp per job.",
         .question_type = single_answer,
         .answers = {{
             {0, u"cron"},
@@ -586,11 +587,11 @@ constexpr question_row questions[] = {
     {
         .question = u"On a Debian system, which command installs the file tool_1.2_amd64.deb from the "
                     u"current directory and also fetches any dependencies it is missing?",
-        .explanation = {u"apt install accepts the path of a local .deb file (it must contain a slash, hence "
-                        u"./) and resolves its dependencies from the configured sources. dpkg -i installs "
-                        u"the file but fetches nothing: with dependencies missing it leaves the package "
-                        u"unconfigured until apt-get -f install repairs it. dpkg --unpack only unpacks, and "
-                        u"apt-get download fetches a package by name from the sources."},
+        .explanation = {u"apt install accepts the path of a local .deb file (it must start with ./, ../ or "
+                        u"/, hence ./) and resolves its dependencies from the configured sources. dpkg -i "
+                        u"installs the file but fetches nothing: with dependencies missing it leaves the "
+                        u"package unconfigured until apt-get -f install repairs it. dpkg --unpack only "
+                        u"unpacks, and apt-get download fetches a package by name from the sources."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -678,10 +679,11 @@ constexpr question_row questions[] = {
     {
         .question = u"On a Red Hat-family system, what does rpm -Uvh tool-2.1-1.x86_64.rpm do?",
         .explanation = {u"-U (--upgrade) installs the package and removes any older installed version, so it "
-                        u"works whether or not the package is already there; -v adds verbose output and -h "
-                        u"prints hash marks (#####\u2026) as a progress bar. -F (--freshen) upgrades only "
-                        u"packages that are already installed, -e erases a package and -V verifies the "
-                        u"installed files. Unlike dnf, rpm does not fetch missing dependencies."},
+                        u"works whether or not an older version is installed (it refuses if this version or "
+                        u"a newer one already is); -v adds verbose output and -h prints hash marks "
+                        u"(#####\u2026) as a progress bar. -F (--freshen) upgrades only packages of which an "
+                        u"older version is installed, -e erases a package and -V verifies the installed "
+                        u"files. Unlike dnf, rpm does not fetch missing dependencies."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
