@@ -203,8 +203,8 @@ constexpr question_row questions[] = {
     },
     // 14
     {
-        .question = u"Type an ls command that lists the entries of the current directory, hidden dot files included.",
-        .explanation = {u"By default ls hides names that start with a dot. ls -a (--all) shows them along with the . and .. entries, and ls -la does the same in the long format; ls -A (--almost-all) shows them but leaves out . and .. themselves. ls -l alone only switches to the long format and still hides dot files."},
+        .question = u"Type an ls command that lists the current directory, showing its hidden dot files too.",
+        .explanation = {u"By default ls hides names that start with a dot. ls -a (--all) shows them along with the . and .. entries, and ls -la does the same in the long format; ls -A (--almost-all) shows them too but leaves out . and .. themselves. ls -l alone only switches to the long format and still hides dot files."},
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
@@ -577,7 +577,7 @@ constexpr question_row questions[] = {
     // 40
     {
         .question = u"Type the command that creates a new symbolic link named current pointing to the directory release-2.4, both in the current directory.",
-        .explanation = {u"The form is ln -s TARGET LINK_NAME: the target comes first, then the name of the new link. Without -s, ln would try a hard link, which is not allowed for a directory. -f replaces an existing file named current, but if current is already a link to a directory, ln puts the new link inside it unless -n is given."},
+        .explanation = {u"ln -s TARGET LINK_NAME names the target first, then the new link; capital -S (--suffix) takes the next word as a backup suffix, so ln -S fails here. Without -s, ln tries a hard link, refused for a directory. -f replaces a file named current, but if current is a link to a directory, the new link goes inside it unless -n is given."},
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
@@ -591,7 +591,7 @@ constexpr question_row questions[] = {
     // 41
     {
         .question = u"Type the tar command that lists the names stored in the archive backup.tar without extracting anything.",
-        .explanation = {u"-t (--list) prints the members of an archive and -f names the archive file; -v adds a long listing with permissions, sizes and dates. GNU tar also accepts the old form without a dash. -x would extract, and -c creates an archive (given no file names, tar -cf refuses to make an empty one)."},
+        .explanation = {u"-t (--list) prints the members of an archive, -f names the archive file and -v adds a long listing; GNU tar also takes the old form without a dash. Capital -T is --files-from, -F --info-script (a script to run) and -V --label. -x would extract, and -c creates an archive (given no file names, tar -cf refuses to make an empty one)."},
         .clue = u"You want tar's list mode, not create or extract.",
         .question_type = fill_in_the_blank,
         .answers = {{

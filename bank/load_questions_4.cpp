@@ -11,11 +11,12 @@ using namespace bank;
 
 // Shared by 151 to 153: kill and the common signals.
 constexpr explanation_lines signals = {
-    u"With only a PID, kill sends SIGTERM (15), a polite request to exit that the program may catch so it "
-    u"can clean up first. SIGKILL (9) cannot be caught, blocked or ignored: the kernel ends the process as "
-    u"soon as it can (a process in uninterruptible sleep, D, goes only when that wait ends), so it is the "
-    u"last resort. It is sent with kill -9, kill -KILL, kill -SIGKILL or kill -s KILL. SIGHUP (1), SIGINT "
-    u"(2, what Ctrl+C sends) and SIGQUIT (3) can all be caught or ignored by the program."};
+    u"With only a PID, kill sends SIGTERM (15), a request to exit that the program may catch to clean up "
+    u"first. SIGKILL (9) cannot be caught, blocked or ignored: the kernel ends the process as soon as it "
+    u"can (a process in uninterruptible sleep, D, goes only when that wait ends), so it is the last "
+    u"resort. bash's kill sends it with -9, -KILL, -SIGKILL or -s KILL, names in any case, but reads "
+    u"-sigkill as -s igkill (/bin/kill accepts it). SIGHUP (1), SIGINT (2, sent by Ctrl+C) and SIGQUIT "
+    u"(3) can be caught or ignored."};
 
 // Shared by 160 to 162: the running state and the boot setting of a unit.
 constexpr explanation_lines unit_states = {
@@ -35,10 +36,11 @@ constexpr explanation_lines journal = {
 // Shared by 172 and 173: from a package to its files and back.
 constexpr explanation_lines package_files = {
     u"dpkg -L (--listfiles) lists the files an installed package put on the system, and dpkg -S "
-    u"(--search) works the other way round: it names the installed package that owns a path. Both are "
-    u"dpkg-query actions that dpkg passes on, so dpkg-query -L and dpkg-query -S do the same. dpkg -c "
-    u"lists the contents of a .deb archive file, not of an installed package, apt show describes a "
-    u"package from the package lists, and apt-cache depends shows what it depends on."};
+    u"(--search) works the other way round: it names the installed package that owns a path. Lower-case "
+    u"-s is --status, which shows the state of a package given by name. All three are dpkg-query actions "
+    u"that dpkg passes on, so dpkg-query takes them too. dpkg -c lists the contents of a .deb archive "
+    u"file, not of an installed package, apt show describes a package from the package lists, and "
+    u"apt-cache depends shows what it depends on."};
 
 // Shared by 174 to 176: the time fields of a crontab line.
 constexpr explanation_lines crontab_fields = {
@@ -107,7 +109,7 @@ constexpr question_row questions[] = {
     },
     // 152
     {
-        .question = u"Type the command that sends the signal SIGKILL to the process with PID 4321.",
+        .question = u"In bash, type the command that sends the signal SIGKILL to the process with PID 4321.",
         .explanation = signals,
         .clue = u"",
         .question_type = fill_in_the_blank,
@@ -484,15 +486,15 @@ constexpr question_row questions[] = {
     // 173
     {
         .question = u"On a Debian system, type the command that shows which installed package owns the "
-                    u"file /etc/debian_version.",
+                    u"file /etc/issue, with its option in the long form.",
         .explanation = package_files,
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u"dpkg -S /etc/debian_version"},
-            {1, u"dpkg --search /etc/debian_version"},
-            {1, u"dpkg-query -S /etc/debian_version"},
-            {1, u"dpkg-query --search /etc/debian_version"},
+            {1, u"dpkg --search /etc/issue"},
+            {1, u"dpkg-query --search /etc/issue"},
+            {1, u"sudo dpkg --search /etc/issue"},
+            {1, u"sudo dpkg-query --search /etc/issue"},
         }},
         .diagram = u"",
     },
