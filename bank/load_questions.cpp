@@ -146,15 +146,15 @@ constexpr question_row questions[] = {
     },
     // 10
     {
-        .question = u"An executable script deploy.sh sits in the current directory, but typing deploy.sh gives 'command not found'. What is the reason?",
-        .explanation = {u"A command name without a slash is looked up only in the directories listed in PATH, and for safety the current directory is not among them. Run it as ./deploy.sh or by its full path. A script with a shebang line runs directly, and dots in command names are allowed."},
+        .question = u"On a system with a user account bob, which directory does the bash command cd ~bob change to?",
+        .explanation = {u"Tilde expansion, done by bash before cd runs, replaces ~bob with the home directory that the password database gives for the user bob, such as /home/bob; ~ alone gives your own home, $HOME. The bob directory in your own home is ~/bob, a variable is read with $bob, and a quoted '~bob' stays a literal name."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
-            {0, u"Scripts must always be started with sh"},
-            {1, u"The current directory is not in PATH"},
-            {0, u"Command names cannot contain a dot"},
-            {0, u"The shell's command hash is stale"},
+            {0, u"The bob directory in your own home"},
+            {1, u"The home directory of the user bob"},
+            {0, u"A directory literally named ~bob"},
+            {0, u"The directory held in the variable bob"},
         }},
         .diagram = u"",
     },
@@ -508,7 +508,7 @@ constexpr question_row questions[] = {
     {
         .question = u"Why should the pattern be quoted in the command find /etc -name '*.conf'?",
         .explanation = {u"Unquoted, *.conf is expanded by the shell before find runs: if the current directory holds a.conf, find gets -name a.conf and looks only for that name, and with several matches it fails. Quoting passes the pattern itself to find, which matches it against every name it visits."},
-        .clue = u"Think about which program sees the asterisk first.",
+        .clue = u"Picture running it in a directory that holds a.conf.",
         .question_type = single_answer,
         .answers = {{
             {0, u"So find ignores upper and lower case"},

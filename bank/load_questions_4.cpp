@@ -270,8 +270,8 @@ constexpr question_row questions[] = {
     },
     // 161
     {
-        .question = u"On a Debian system, type the systemctl command that stops cron.service now, without "
-                    u"changing whether it starts at the next boot.",
+        .question = u"On a Debian system, cron.service is running. Type the systemctl command that "
+                    u"deactivates it now, without changing whether it starts at the next boot.",
         .explanation = unit_states,
         .clue = u"",
         .question_type = fill_in_the_blank,
