@@ -440,8 +440,8 @@ constexpr question_row questions[] = {
                     u"the machine is on again?",
         .explanation = {u"anacron does not assume the machine runs all the time: it keeps a timestamp per "
                         u"job and runs each job that has not run within its period.",
-                        u"Its jobs are listed in /etc/anacrontab, each with a period (a number of days, or "
-                        u"@monthly), a delay in minutes, an identifier and a command.",
+                        u"Its jobs are listed in /etc/anacrontab, each with a period (a number of days, "
+                        u"@monthly or @yearly), a delay in minutes, an identifier and a command.",
                         u"cron runs a job only if the machine is up at that exact minute, and at and batch "
                         u"(run by atd) queue one-off jobs."},
         .clue = u"It works in whole days and keeps a timestamp per job.",
