@@ -508,7 +508,7 @@ constexpr question_row questions[] = {
     {
         .question = u"Why should the pattern be quoted in the command find /etc -name '*.conf'?",
         .explanation = {u"Unquoted, *.conf is expanded by the shell before find runs: if the current directory holds a.conf, find gets -name a.conf and looks only for that name, and with several matches it fails. Quoting passes the pattern itself to find, which matches it against every name it visits."},
-        .clue = u"Picture running it in a directory that holds a.conf.",
+        .clue = u"Picture it run unquoted in a directory that holds a.conf.",
         .question_type = single_answer,
         .answers = {{
             {0, u"So find ignores upper and lower case"},
