@@ -43,8 +43,8 @@ constexpr question_row questions[] = {
     },
     // 3
     {
-        .question = u"Typing ls gives coloured output, but running /usr/bin/ls directly does not. Which command shows what the shell really runs for ls?",
-        .explanation = {u"type is a bash builtin that reports how the shell will interpret a name: alias, keyword, function, builtin or file. Here it prints ls is aliased to `ls --color=auto'. which only searches PATH for files, whereis looks for binaries and manual pages, whatis prints a page description and man -w a page's location."},
+        .question = u"On a Debian system, typing ls gives coloured output but /usr/bin/ls does not. Which command shows what the shell really runs for ls?",
+        .explanation = {u"type is a bash builtin that reports how the shell will interpret a name: alias, keyword, function, builtin or file. Here it prints ls is aliased to `ls --color=auto'. Debian's which only searches PATH for files, whereis looks for binaries and manual pages, whatis prints a page description and man -w a page's location."},
         .clue = u"Aliases live inside the shell, not in any directory of PATH.",
         .question_type = single_answer,
         .answers = {{
@@ -146,15 +146,15 @@ constexpr question_row questions[] = {
     },
     // 10
     {
-        .question = u"An executable script deploy.sh sits in the current directory, but typing deploy.sh gives 'command not found'. What is the reason?",
-        .explanation = {u"A command name without a slash is looked up only in the directories listed in PATH, and for safety the current directory is not among them. Run it as ./deploy.sh or by its full path. A script with a shebang line runs directly, and dots in command names are allowed."},
+        .question = u"On a system with a user account bob, which directory does the bash command cd ~bob change to?",
+        .explanation = {u"Tilde expansion, done by bash before cd runs, replaces ~bob with the home directory that the password database gives for the user bob, such as /home/bob; ~ alone gives your own home, $HOME. The bob directory in your own home is ~/bob, a variable is read with $bob, and a quoted '~bob' stays a literal name."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
-            {0, u"Scripts must always be started with sh"},
-            {1, u"The current directory is not in PATH"},
-            {0, u"Command names cannot contain a dot"},
-            {0, u"The shell's command hash is stale"},
+            {0, u"The bob directory in your own home"},
+            {1, u"The home directory of the user bob"},
+            {0, u"A directory literally named ~bob"},
+            {0, u"The directory held in the variable bob"},
         }},
         .diagram = u"",
     },
@@ -203,8 +203,8 @@ constexpr question_row questions[] = {
     },
     // 14
     {
-        .question = u"Type an ls command that lists the entries of the current directory, hidden dot files included.",
-        .explanation = {u"By default ls hides names that start with a dot. ls -a (--all) shows them along with the . and .. entries, and ls -la does the same in the long format; ls -A (--almost-all) shows them but leaves out . and .. themselves. ls -l alone only switches to the long format and still hides dot files."},
+        .question = u"Type an ls command that lists the current directory, showing its hidden dot files too.",
+        .explanation = {u"By default ls hides names that start with a dot. ls -a (--all) shows them along with the . and .. entries, and ls -la does the same in the long format; ls -A (--almost-all) shows them too but leaves out . and .. themselves. ls -l alone only switches to the long format and still hides dot files."},
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
@@ -508,7 +508,7 @@ constexpr question_row questions[] = {
     {
         .question = u"Why should the pattern be quoted in the command find /etc -name '*.conf'?",
         .explanation = {u"Unquoted, *.conf is expanded by the shell before find runs: if the current directory holds a.conf, find gets -name a.conf and looks only for that name, and with several matches it fails. Quoting passes the pattern itself to find, which matches it against every name it visits."},
-        .clue = u"Think about which program sees the asterisk first.",
+        .clue = u"Picture it run unquoted in a directory that holds a.conf.",
         .question_type = single_answer,
         .answers = {{
             {0, u"So find ignores upper and lower case"},
@@ -577,7 +577,7 @@ constexpr question_row questions[] = {
     // 40
     {
         .question = u"Type the command that creates a new symbolic link named current pointing to the directory release-2.4, both in the current directory.",
-        .explanation = {u"The form is ln -s TARGET LINK_NAME: the target comes first, then the name of the new link. Without -s, ln would try a hard link, which is not allowed for a directory. -f replaces an existing file named current, but if current is already a link to a directory, ln puts the new link inside it unless -n is given."},
+        .explanation = {u"ln -s TARGET LINK_NAME names the target first, then the new link; capital -S (--suffix) takes the next word as a backup suffix, so ln -S fails here. Without -s, ln tries a hard link, refused for a directory. -f replaces a file named current, but if current is a link to a directory, the new link goes inside it unless -n is given."},
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
@@ -591,7 +591,7 @@ constexpr question_row questions[] = {
     // 41
     {
         .question = u"Type the tar command that lists the names stored in the archive backup.tar without extracting anything.",
-        .explanation = {u"-t (--list) prints the members of an archive and -f names the archive file; -v adds a long listing with permissions, sizes and dates. GNU tar also accepts the old form without a dash. -x would extract, and -c creates an archive (given no file names, tar -cf refuses to make an empty one)."},
+        .explanation = {u"-t (--list) prints the members of an archive, -f names the archive file and -v adds a long listing; GNU tar also takes the old form without a dash. Capital -T is --files-from, -F --info-script (a script to run) and -V --label. -x would extract, and -c creates an archive (given no file names, tar -cf refuses to make an empty one)."},
         .clue = u"You want tar's list mode, not create or extract.",
         .question_type = fill_in_the_blank,
         .answers = {{

@@ -12,11 +12,11 @@ using namespace bank;
 
 // Questions 82 and 83: setting and clearing the special bits.
 constexpr explanation_lines special_bits_explanation = {
-    u"In symbolic mode, s in the user class is setuid (u+s, u-s) and s in the group class is setgid (g+s, "
-    u"g-s); t is the sticky bit (+t, -t). In octal, 4000 is setuid, 2000 setgid and 1000 sticky. On a "
-    u"file, chmod 2755 sets setgid and clears setuid; on a directory, GNU chmod keeps setuid and setgid "
-    u"unless the mode has five digits (00775) or names them (g-s), so 1775 adds sticky, not setgid. "
-    u"Removing x with u-x leaves setuid set, shown as a capital S."};
+    u"In symbolic mode, u+s and u-s set and clear setuid, g+s and g-s setgid, and +t and -t the sticky "
+    u"bit; in octal, 4000 is setuid, 2000 setgid and 1000 sticky. On a file, chmod 2755 sets setgid and "
+    u"clears setuid. On a directory, GNU chmod keeps setuid and setgid unless the mode names them (g-s) "
+    u"or is numeric with five digits (00775) or a leading = or - (=775, -6000), so 1775 adds sticky, not "
+    u"setgid. Removing x with u-x leaves setuid set, shown as a capital S."};
 
 // Questions 90 and 91: what r, w and x mean on a directory.
 constexpr explanation_lines directory_bits_explanation = {

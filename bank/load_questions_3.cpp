@@ -49,9 +49,9 @@ constexpr explanation_lines test_operators = {
 
 // 142 to 144: for loops.
 constexpr explanation_lines for_loops = {
-    u"for NAME in LIST runs the body between do and done once per word of LIST: a glob (no dot files), a "
-    u"brace range, $(command) output or \"$@\", the script's arguments. for ((i=1; i<=3; i++)) counts "
-    u"instead. A ; or newline must come before do and done.",
+    u"In bash, for NAME in LIST runs the body between do and done once per word of LIST: a glob (no dot "
+    u"files), a brace range, $(command) output or \"$@\", the script's arguments. A ; or newline must end "
+    u"LIST before do. for ((i=1; i<=3; i++)) counts instead.",
 };
 
 // 145 to 147: how a typed command is found and run.
@@ -106,11 +106,12 @@ constexpr question_row questions[] = {
     },
     // 102
     {
-        .question = u"Which command shows the files that find locates while throwing away its \"Permission "
-                    u"denied\" messages?",
-        .explanation = {u"Error messages go to standard error, file descriptor 2, so 2>/dev/null drops only "
-                        u"them. > and 1> drop the names found (stdout), &> drops both, and 2>&1 merges the "
-                        u"errors into the output."},
+        .question = u"In bash, which command shows the files that find locates while throwing away its "
+                    u"\"Permission denied\" messages?",
+        .explanation = {u"Errors go to standard error, file descriptor 2, so 2>/dev/null drops only them. > "
+                        u"and 1> drop the names found (stdout), &> drops both in bash (dash, Debian's sh, "
+                        u"runs find in the background, dropping nothing), and 2>&1 merges errors into the "
+                        u"output."},
         .clue = u"Only one of the three standard streams should be dropped.",
         .question_type = single_answer,
         .answers = {{

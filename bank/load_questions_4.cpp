@@ -11,11 +11,12 @@ using namespace bank;
 
 // Shared by 151 to 153: kill and the common signals.
 constexpr explanation_lines signals = {
-    u"With only a PID, kill sends SIGTERM (15), a polite request to exit that the program may catch so it "
-    u"can clean up first. SIGKILL (9) cannot be caught, blocked or ignored: the kernel ends the process as "
-    u"soon as it can (a process in uninterruptible sleep, D, goes only when that wait ends), so it is the "
-    u"last resort. It is sent with kill -9, kill -KILL, kill -SIGKILL or kill -s KILL. SIGHUP (1), SIGINT "
-    u"(2, what Ctrl+C sends) and SIGQUIT (3) can all be caught or ignored by the program."};
+    u"With only a PID, kill sends SIGTERM (15), a request to exit that the program may catch to clean up "
+    u"first. SIGKILL (9) cannot be caught, blocked or ignored: the kernel ends the process as soon as it "
+    u"can (a process in uninterruptible sleep, D, goes only when that wait ends), so it is the last "
+    u"resort. bash's kill sends it with -9, -KILL, -SIGKILL or -s KILL, names in any case, but reads "
+    u"-sigkill as -s igkill (/bin/kill accepts it). SIGHUP (1), SIGINT (2, sent by Ctrl+C) and SIGQUIT "
+    u"(3) can be caught or ignored."};
 
 // Shared by 160 to 162: the running state and the boot setting of a unit.
 constexpr explanation_lines unit_states = {
@@ -35,10 +36,11 @@ constexpr explanation_lines journal = {
 // Shared by 172 and 173: from a package to its files and back.
 constexpr explanation_lines package_files = {
     u"dpkg -L (--listfiles) lists the files an installed package put on the system, and dpkg -S "
-    u"(--search) works the other way round: it names the installed package that owns a path. Both are "
-    u"dpkg-query actions that dpkg passes on, so dpkg-query -L and dpkg-query -S do the same. dpkg -c "
-    u"lists the contents of a .deb archive file, not of an installed package, apt show describes a "
-    u"package from the package lists, and apt-cache depends shows what it depends on."};
+    u"(--search) works the other way round: it names the installed package that owns a path. Lower-case "
+    u"-s is --status, which shows the state of a package given by name. All three are dpkg-query actions "
+    u"that dpkg passes on, so dpkg-query takes them too. dpkg -c lists the contents of a .deb archive "
+    u"file, not of an installed package, apt show describes a package from the package lists, and "
+    u"apt-cache depends shows what it depends on."};
 
 // Shared by 174 to 176: the time fields of a crontab line.
 constexpr explanation_lines crontab_fields = {
@@ -64,8 +66,9 @@ constexpr explanation_lines apt_upgrades = {
 constexpr explanation_lines ping = {
     u"ping sends ICMP echo request messages and waits for echo replies. ICMP has no ports, so ping "
     u"uses neither TCP nor UDP, and ARP only maps IP addresses to MAC addresses on the local link. On "
-    u"Linux, ping runs until interrupted unless -c N stops it after N requests; -i sets the interval "
-    u"between requests, -s the payload size and -n turns off name lookups for the replies."};
+    u"Linux, ping runs until interrupted unless -c N stops it after N requests or -w N after N seconds "
+    u"(a deadline); -i sets the interval between requests, -s the payload size and -n turns off name "
+    u"lookups for the replies."};
 
 constexpr question_row questions[] = {
     // 150
@@ -106,7 +109,7 @@ constexpr question_row questions[] = {
     },
     // 152
     {
-        .question = u"Type the command that sends the signal SIGKILL to the process with PID 4321.",
+        .question = u"In bash, type the command that sends the signal SIGKILL to the process with PID 4321.",
         .explanation = signals,
         .clue = u"",
         .question_type = fill_in_the_blank,
@@ -267,8 +270,8 @@ constexpr question_row questions[] = {
     },
     // 161
     {
-        .question = u"On a Debian system, type the systemctl command that stops cron.service now, without "
-                    u"changing whether it starts at the next boot.",
+        .question = u"On a Debian system, cron.service is running. Type the systemctl command that "
+                    u"deactivates it now, without changing whether it starts at the next boot.",
         .explanation = unit_states,
         .clue = u"",
         .question_type = fill_in_the_blank,
@@ -436,12 +439,12 @@ constexpr question_row questions[] = {
         .question = u"A laptop is switched off most nights. Which tool runs the daily jobs it missed once "
                     u"the machine is on again?",
         .explanation = {u"anacron does not assume the machine runs all the time: it keeps a timestamp per "
-                        u"job and runs each job that has not run within its period, counted in days.",
-                        u"Its jobs are listed in /etc/anacrontab, each with a period in days, a delay in "
-                        u"minutes, an identifier and a command.",
+                        u"job and runs each job that has not run within its period.",
+                        u"Its jobs are listed in /etc/anacrontab, each with a period (a number of days, "
+                        u"@monthly or @yearly), a delay in minutes, an identifier and a command.",
                         u"cron runs a job only if the machine is up at that exact minute, and at and batch "
                         u"(run by atd) queue one-off jobs."},
-        .clue = u"Its periods are whole days, and it keeps a timestamp per job.",
+        .clue = u"It works in whole days and keeps a timestamp per job.",
         .question_type = single_answer,
         .answers = {{
             {0, u"cron"},
@@ -483,15 +486,15 @@ constexpr question_row questions[] = {
     // 173
     {
         .question = u"On a Debian system, type the command that shows which installed package owns the "
-                    u"file /etc/debian_version.",
+                    u"file /etc/issue, with its option in the long form.",
         .explanation = package_files,
         .clue = u"",
         .question_type = fill_in_the_blank,
         .answers = {{
-            {1, u"dpkg -S /etc/debian_version"},
-            {1, u"dpkg --search /etc/debian_version"},
-            {1, u"dpkg-query -S /etc/debian_version"},
-            {1, u"dpkg-query --search /etc/debian_version"},
+            {1, u"dpkg --search /etc/issue"},
+            {1, u"dpkg-query --search /etc/issue"},
+            {1, u"sudo dpkg --search /etc/issue"},
+            {1, u"sudo dpkg-query --search /etc/issue"},
         }},
         .diagram = u"",
     },
@@ -586,11 +589,11 @@ constexpr question_row questions[] = {
     {
         .question = u"On a Debian system, which command installs the file tool_1.2_amd64.deb from the "
                     u"current directory and also fetches any dependencies it is missing?",
-        .explanation = {u"apt install accepts the path of a local .deb file (it must contain a slash, hence "
-                        u"./) and resolves its dependencies from the configured sources. dpkg -i installs "
-                        u"the file but fetches nothing: with dependencies missing it leaves the package "
-                        u"unconfigured until apt-get -f install repairs it. dpkg --unpack only unpacks, and "
-                        u"apt-get download fetches a package by name from the sources."},
+        .explanation = {u"apt install accepts the path of a local .deb file (it must start with ./, ../ or "
+                        u"/, hence ./) and resolves its dependencies from the configured sources. dpkg -i "
+                        u"installs the file but fetches nothing: with dependencies missing it leaves the "
+                        u"package unconfigured until apt-get -f install repairs it. dpkg --unpack only "
+                        u"unpacks, and apt-get download fetches a package by name from the sources."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
@@ -678,10 +681,11 @@ constexpr question_row questions[] = {
     {
         .question = u"On a Red Hat-family system, what does rpm -Uvh tool-2.1-1.x86_64.rpm do?",
         .explanation = {u"-U (--upgrade) installs the package and removes any older installed version, so it "
-                        u"works whether or not the package is already there; -v adds verbose output and -h "
-                        u"prints hash marks (#####\u2026) as a progress bar. -F (--freshen) upgrades only "
-                        u"packages that are already installed, -e erases a package and -V verifies the "
-                        u"installed files. Unlike dnf, rpm does not fetch missing dependencies."},
+                        u"works whether or not an older version is installed (it refuses if this version or "
+                        u"a newer one already is); -v adds verbose output and -h prints hash marks "
+                        u"(#####\u2026) as a progress bar. -F (--freshen) upgrades only packages of which an "
+                        u"older version is installed, -e erases a package and -V verifies the installed "
+                        u"files. Unlike dnf, rpm does not fetch missing dependencies."},
         .clue = u"",
         .question_type = single_answer,
         .answers = {{
