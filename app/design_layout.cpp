@@ -106,7 +106,12 @@ bool caption_fits(const QWidget *w, const QRect &place, const QRect &visible, co
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label =
             g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-        return visible.contains(label) && fm.horizontalAdvance(text) <= label.width();
+        // The style sizes the caption's box to the ink of its letters, drawn
+        // from the box's left edge, which can be narrower than the advance of
+        // the text: a last letter with room on its right draws whole all the
+        // same. So the ink is what has to fit.
+        const QRect ink = fm.boundingRect(text);
+        return (place & visible).contains(label) && ink.left() >= 0 && ink.right() < label.width();
     }
     if (auto *l = qobject_cast<const QLabel *>(w)) {
         // The label's frame and margins stay as they are at any size.

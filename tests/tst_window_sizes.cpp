@@ -103,7 +103,11 @@ bool caption_whole(const QWidget *w)
         opt.textAlignment = g->alignment();
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-        return part.contains(label) && fm.horizontalAdvance(g->title()) <= label.width();
+        // The style makes the caption's box as wide as the ink of its letters
+        // and draws them from its left edge: the ink has to fit, not the
+        // advance, which runs on past a last letter with room on its right.
+        const QRect ink = fm.boundingRect(g->title());
+        return part.contains(label) && ink.left() >= 0 && ink.right() < label.width();
     }
     if (auto *l = qobject_cast<const QLabel *>(w)) {
         if (l->text().isEmpty())
