@@ -24,6 +24,24 @@
 
 namespace {
 
+// A font's size in points, whether it was given in points or in pixels.
+double points(const QFont &font)
+{
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    if (font.pixelSize() > 0)
+        return font.pixelSize() / (twips::pixels_per_twip() * 20.0); // 20 twips a point
+    return 0.0;
+}
+
+// The smallest size a control with this design font may show: the floor,
+// or for a design font below it, the design font less the tenth a caption
+// may need.
+double floor_for(const QFont &design)
+{
+    return std::min(design_layout::smallest_points, 0.9 * points(design));
+}
+
 QFont scaled(const QFont &design, double factor)
 {
     QFont font = design;
@@ -128,12 +146,15 @@ bool caption_fits(const QWidget *w, const QRect &place, const QRect &visible, co
 }
 
 // The largest font from the design font scaled by factor down to a tenth
-// less at which every one of the captions is whole.
+// less, and no smaller than floor, at which every one of the captions is
+// whole.
 std::optional<QFont> whole_font(const QWidget *w, const QRect &place, const QRect &visible, const QFont &design,
-                                double factor, const QStringList &captions)
+                                double factor, const QStringList &captions, double floor)
 {
     for (int percent = 100; percent >= 90; --percent) {
         const QFont font = scaled(design, factor * percent / 100.0);
+        if (points(font) < floor - 1e-9)
+            break;
         if (std::all_of(captions.cbegin(), captions.cend(),
                         [&](const QString &text) { return caption_fits(w, place, visible, font, text); }))
             return font;
@@ -332,6 +353,7 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
         *fits = true;
     if (!w || container.isEmpty())
         return scaled(e.font, factor);
+    const double floor = floor_for(e.font);
     const QRect place = place_in(container, e.design);
     const QRect visible = clear_area(container, frame_font);
     const QSize design = sizeHint();
@@ -341,7 +363,7 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
     // At the design size, where windows nearly always are, captions that all
     // fit need no sorting out below.
     if (container == design) {
-        if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions))
+        if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions, floor))
             return *font;
     }
     const QRect design_place = place_in(design, e.design);
@@ -349,16 +371,18 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
     // A caption that no font of the range fits at the design size does not
     // hold the font or the window back.
     captions.removeIf([&](const QString &text) {
-        return !whole_font(w, design_place, design_visible, e.font, 1.0, {text});
+        return !whole_font(w, design_place, design_visible, e.font, 1.0, {text}, floor);
     });
     // Glyph widths round to whole pixels, and the design fonts' stand-ins
     // run a little wider, so a caption can come out wider than its box:
-    // then the font goes down a little, by a tenth at most.
-    if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions))
+    // then the font goes down a little, by a tenth at most, and never below
+    // the floor.
+    if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions, floor))
         return *font;
     if (fits)
         *fits = false;
-    return scaled(e.font, factor);
+    const double design_points = points(e.font);
+    return scaled(e.font, design_points > 0 ? std::max(factor, floor / design_points) : factor);
 }
 
 void design_layout::apply_font(entry &e)
@@ -451,9 +475,9 @@ QSize design_layout::minimumSize() const
     if (minimum_.isValid())
         return minimum_;
     // Shrink in the design proportions, a fiftieth of the width at a time
-    // and then a pixel at a time, while every caption is still whole with
-    // the fonts that size gives: fonts do not shrink evenly, so each size
-    // is measured rather than worked out.
+    // and then a pixel at a time, while every caption is still whole and
+    // every font at least the floor with the fonts that size gives: fonts
+    // do not shrink evenly, so each size is measured rather than worked out.
     const QSize design = sizeHint();
     const auto proportional = [&](int w) {
         return QSize(w, int(std::lround(double(w) * design.height() / design.width())));

@@ -7,8 +7,9 @@
 // Fonts follow as well: each control shows its design font (the font it had
 // when placed, or the one code gave it since) scaled by the smaller of the
 // two scale factors, and by up to a tenth less where the caption would not
-// be whole otherwise. The layout's minimum size is the smallest size, in the
-// design proportions, at which every caption is still whole, measured with
+// be whole otherwise, but never below smallest_points. The layout's minimum
+// size is the smallest size, in the design proportions, at which every
+// caption is still whole and no font is below smallest_points, measured with
 // the fonts the controls would have there.
 
 #include <QFont>
@@ -21,6 +22,12 @@
 
 class design_layout : public QLayout {
 public:
+    // The smallest font a control shows, in points: 9.3 pixels at 96 dpi,
+    // the smallest size at which these faces' small letters stay apart. A
+    // design font smaller than that is kept at its own size (less the tenth
+    // a caption may need) at least.
+    static constexpr double smallest_points = 7.0;
+
     design_layout(QWidget *container, QSizeF design_size_twips);
     ~design_layout() override;
 
@@ -65,7 +72,8 @@ private:
     const entry *find(const QObject *widget) const;
     entry *find(const QObject *widget);
     // Whether every caption that is whole at the design size is whole in a
-    // container of this size; frame_font is the container's own font there.
+    // container of this size, and every font at least the smallest;
+    // frame_font is the container's own font there.
     bool captions_fit(QSize container, const QFont &frame_font) const;
     // The part of a container of this size where controls are seen whole:
     // all of it, or inside a frame's border and below its caption.
@@ -76,7 +84,7 @@ private:
     QRect place_in(QSize container, const QRectF &design) const;
     double font_scale_for(QSize container) const;
     // The control's font in a container of this size; fits tells whether
-    // its captions are whole there.
+    // its captions are whole there with a font no smaller than the smallest.
     QFont font_for(const entry &e, QSize container, const QFont &frame_font, bool *fits = nullptr) const;
     void apply_font(entry &e);
 

@@ -1,6 +1,7 @@
 // The resizable windows at their design size and at every size they allow:
 // the quiz window's controls where its design puts them, and the captions
-// of the quiz, options and diagram windows whole from the smallest size up.
+// of the quiz, options and diagram windows whole and readable from the
+// smallest size up.
 
 #include "app/design_layout.h"
 #include "app/pick_a_quiz.h"
@@ -59,6 +60,18 @@ QRect shown_part(const QWidget *w)
             break;
     }
     return part;
+}
+
+// The caption a label, button or frame shows.
+QString caption_of(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return {};
 }
 
 // Whether a check box's or option button's indicator and caption are whole.
@@ -121,21 +134,29 @@ bool caption_whole(const QWidget *w)
     return true;
 }
 
+// The smallest font a window shows, in points: below it, small letters run
+// together on a 96 dpi screen.
+constexpr double readable_points = 7.0;
+
+// The window's shown controls whose font is smaller than that.
+QStringList unreadable(const QWidget *window)
+{
+    QStringList small;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isVisibleTo(window) && w->font().pointSizeF() < readable_points - 1e-9)
+            small.append(u"%1 \"%2\" %3 pt"_qs.arg(w->metaObject()->className(), caption_of(w))
+                             .arg(w->font().pointSizeF()));
+    }
+    return small;
+}
+
 // The captions of the window's shown controls that are cut off.
 QStringList cut_captions(const QWidget *window)
 {
     QStringList cut;
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->isVisibleTo(window) && !caption_whole(w)) {
-            QString caption;
-            if (auto *l = qobject_cast<const QLabel *>(w))
-                caption = l->text();
-            else if (auto *b = qobject_cast<const QAbstractButton *>(w))
-                caption = b->text();
-            else if (auto *g = qobject_cast<const QGroupBox *>(w))
-                caption = g->title();
-            cut.append(caption);
-        }
+        if (w->isVisibleTo(window) && !caption_whole(w))
+            cut.append(caption_of(w));
     }
     return cut;
 }
@@ -253,15 +274,6 @@ QHash<QString, QWidget *> quiz_controls(quest *q)
     return c;
 }
 
-QString caption_of(const QWidget *w)
-{
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return b->text();
-    return {};
-}
-
 bool takes_tab(const QWidget *w)
 {
     return w->focusPolicy() & Qt::TabFocus;
@@ -345,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(chain.indexOf(w), before);
     }
 
-    void captions_whole_at_every_size_data()
+    void captions_at_every_size_data()
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("quiz, choice question") << u"choice"_qs;
@@ -353,7 +365,7 @@ private Q_SLOTS:
         QTest::newRow("options") << u"options"_qs;
         QTest::newRow("diagram") << u"diagram"_qs;
     }
-    void captions_whole_at_every_size()
+    void captions_at_every_size()
     {
         QFETCH(QString, window);
         QWidget *w = nullptr;
@@ -382,7 +394,8 @@ private Q_SLOTS:
         const QSize design = w->size();
         const QSize least = w->minimumSize();
         // The window can be made smaller than its design, but no smaller
-        // than its minimum.
+        // than its minimum, where every caption is still whole and every
+        // font readable (the first size below).
         QVERIFY2(least.width() < design.width() && least.height() < design.height(),
                  qPrintable(u"minimum %1 x %2"_qs.arg(least.width()).arg(least.height())));
         w->resize(least / 2);
@@ -394,9 +407,11 @@ private Q_SLOTS:
         for (const QSize &size : sizes) {
             w->resize(size);
             QTRY_COMPARE(w->size(), size);
+            const QString at = u"%1 x %2: "_qs.arg(size.width()).arg(size.height());
             const QStringList cut = cut_captions(w);
-            QVERIFY2(cut.isEmpty(),
-                     qPrintable(u"%1 x %2: %3"_qs.arg(size.width()).arg(size.height()).arg(cut.join(u", "))));
+            QVERIFY2(cut.isEmpty(), qPrintable(at + cut.join(u", ")));
+            const QStringList small = unreadable(w);
+            QVERIFY2(small.isEmpty(), qPrintable(at + small.join(u", ")));
         }
     }
 };
