@@ -67,6 +67,17 @@ QString caption_of(const QWidget *w)
     return {};
 }
 
+// A control that shows one line of text and nothing around it: where its
+// rectangle is stretched more than its font, the line would float in it.
+bool one_line_caption(const QWidget *w)
+{
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+        return true;
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return !l->hasScaledContents() && !l->wordWrap() && l->pixmap().isNull();
+    return false;
+}
+
 // The style's description of a button at place showing this caption.
 QStyleOptionButton button_option(const QAbstractButton *b, const QRect &place, const QFontMetrics &fm,
                                  const QString &text)
@@ -266,19 +277,64 @@ double design_layout::font_scale_for(QSize container) const
     return std::min(double(container.width()) / design.width(), double(container.height()) / design.height());
 }
 
-QRect design_layout::place_in(QSize container, const QRectF &design) const
+design_layout::vertical design_layout::vertical_for(QSize container, const QFont &frame_font) const
+{
+    vertical v;
+    const QSize full = sizeHint();
+    if (container.height() > 0 && full.height() > 0)
+        v.scale = double(container.height()) / full.height();
+    v.below = v.scale;
+    if (!qobject_cast<const QGroupBox *>(parentWidget()) || container.isEmpty() || container == full)
+        return v;
+    // In a frame, the top down to the first control holds the frame's
+    // caption: it grows as the fonts do, and at least as much as the band
+    // the caption takes, so the first control stays right under the caption
+    // as the design puts it. The rest of the frame is stretched to fill it.
+    double lead_design = full.height();
+    for (const entry &e : entries_) {
+        if (e.item->widget())
+            lead_design = std::min(lead_design, e.design.top() * twips::pixels_per_twip());
+    }
+    if (lead_design <= 0 || lead_design >= full.height())
+        return v;
+    double grow = font_scale_for(container);
+    const double band_design = clear_area(full, frame_design_font()).top();
+    if (band_design > 0)
+        grow = std::max(grow, clear_area(container, frame_font).top() / band_design);
+    const double lead = lead_design * grow;
+    if (lead >= container.height())
+        return v;
+    v.lead_design = lead_design;
+    v.lead = lead;
+    v.below = (container.height() - lead) / (full.height() - lead_design);
+    return v;
+}
+
+QRect design_layout::place_in(QSize container, const QFont &frame_font, const entry &e) const
 {
     const QSize full = sizeHint();
     const double sx =
         container.width() > 0 && full.width() > 0 ? double(container.width()) / full.width() : 1.0;
-    const double sy =
-        container.height() > 0 && full.height() > 0 ? double(container.height()) / full.height() : 1.0;
+    const vertical v = vertical_for(container, frame_font);
+    const double px = twips::pixels_per_twip();
     // Edges are scaled rather than sizes, so neighbours stay flush.
-    const int left = twips::to_px(design.left() * sx);
-    const int top = twips::to_px(design.top() * sy);
-    const int right = twips::to_px(design.right() * sx);
-    const int bottom = twips::to_px(design.bottom() * sy);
-    return QRect(left, top, right - left, bottom - top);
+    const int left = twips::to_px(e.design.left() * sx);
+    const int right = twips::to_px(e.design.right() * sx);
+    const auto down = [&](double y) {
+        if (v.lead_design <= 0)
+            return y * v.scale * px;
+        const double at = y * px;
+        return at <= v.lead_design ? at * v.lead / v.lead_design : v.lead + (at - v.lead_design) * v.below;
+    };
+    const double top = down(e.design.top());
+    double bottom = down(e.design.bottom());
+    // A one-line caption's rectangle is as high as its font has grown, at
+    // the top of the stretched one: its line stays as far below the top as
+    // the design puts it, scaled as the font is.
+    if (container != full && one_line_caption(e.item->widget()))
+        bottom = std::min(bottom, top + e.design.height() * px * font_scale_for(container));
+    const int t = int(std::lround(top));
+    return QRect(left, t, right - left, int(std::lround(bottom)) - t);
 }
 
 QRect design_layout::clear_area(QSize container, const QFont &frame_font) const
@@ -354,7 +410,7 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
     if (!w || container.isEmpty())
         return scaled(e.font, factor);
     const double floor = floor_for(e.font);
-    const QRect place = place_in(container, e.design);
+    const QRect place = place_in(container, frame_font, e);
     const QRect visible = clear_area(container, frame_font);
     const QSize design = sizeHint();
     QStringList captions;
@@ -366,8 +422,9 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
         if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions, floor))
             return *font;
     }
-    const QRect design_place = place_in(design, e.design);
-    const QRect design_visible = clear_area(design, frame_design_font());
+    const QFont design_frame = frame_design_font();
+    const QRect design_place = place_in(design, design_frame, e);
+    const QRect design_visible = clear_area(design, design_frame);
     // A caption that no font of the range fits at the design size does not
     // hold the font or the window back.
     captions.removeIf([&](const QString &text) {
@@ -432,7 +489,7 @@ bool design_layout::captions_fit(QSize container, const QFont &frame_font) const
             return false;
         // A frame's own controls follow the frame.
         if (auto *inner = dynamic_cast<const design_layout *>(w->layout())) {
-            if (!inner->captions_fit(place_in(container, e.design).size(), font))
+            if (!inner->captions_fit(place_in(container, frame_font, e).size(), font))
                 return false;
         }
     }
@@ -502,8 +559,9 @@ void design_layout::setGeometry(const QRect &rect)
     // Design rectangles are relative to the container's whole area, a
     // frame's caption included, as the controls were placed.
     area_ = parentWidget() ? parentWidget()->rect() : rect;
+    const QFont frame_font = parentWidget() ? parentWidget()->font() : QFont();
     for (entry &e : entries_) {
-        const QRect place = place_in(area_.size(), e.design).translated(area_.topLeft());
+        const QRect place = place_in(area_.size(), frame_font, e).translated(area_.topLeft());
         // The control takes its rectangle as it is, whatever its size policy.
         // The font first, so a frame's own controls find it when they follow.
         if (QWidget *w = e.item->widget()) {

@@ -11,6 +11,13 @@
 // size is the smallest size, in the design proportions, at which every
 // caption is still whole and no font is below smallest_points, measured with
 // the fonts the controls would have there.
+//
+// Where a window is stretched more one way than the other, captions stay
+// where the design puts them: a one-line caption (label, check box, option
+// button) keeps its design height scaled by the font factor, at the top of
+// its stretched rectangle, rather than being centred in it; and inside a
+// frame, the top down to the first control grows as the frame's caption
+// does, while the rest of the frame is stretched to fill it.
 
 #include <QFont>
 #include <QLayout>
@@ -81,7 +88,17 @@ private:
     QRect measure_clear_area(QSize container, const QFont &frame_font) const;
     // The design font of the frame that holds this layout.
     QFont frame_design_font() const;
-    QRect place_in(QSize container, const QRectF &design) const;
+    // How design heights (in pixels of the design size) land in a container
+    // of this size: scaled, or in a frame, the top down to its first
+    // control (lead) scaled as the caption grows and the rest stretched.
+    struct vertical {
+        double scale = 1.0;
+        double lead_design = 0.0;
+        double lead = 0.0;
+        double below = 1.0;
+    };
+    vertical vertical_for(QSize container, const QFont &frame_font) const;
+    QRect place_in(QSize container, const QFont &frame_font, const entry &e) const;
     double font_scale_for(QSize container) const;
     // The control's font in a container of this size; fits tells whether
     // its captions are whole there with a font no smaller than the smallest.

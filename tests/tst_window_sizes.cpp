@@ -1,7 +1,8 @@
 // The resizable windows at their design size and at every size they allow:
 // the quiz window's controls where its design puts them, and the captions
 // of the quiz, options and diagram windows whole and readable from the
-// smallest size up.
+// smallest size up, and right under their frame's caption however the
+// window is stretched.
 
 #include "app/design_layout.h"
 #include "app/pick_a_quiz.h"
@@ -132,6 +133,71 @@ bool caption_whole(const QWidget *w)
         return (room & part).contains(line);
     }
     return true;
+}
+
+// Where a label, check box or option button draws its line of text, in its
+// own coordinates; an empty rectangle for any other control.
+QRect caption_line(const QWidget *w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty() || l->hasScaledContents())
+            return {};
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        return QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                   QSize(fm.horizontalAdvance(l->text()), fm.height()), room);
+    }
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    const bool check = qobject_cast<const QCheckBox *>(w);
+    if (!b || (!check && !qobject_cast<const QRadioButton *>(w)))
+        return {};
+    // The style centres the text in the room right of the indicator.
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect room = b->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+    return QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                               fm.size(Qt::TextShowMnemonic, b->text()), room);
+}
+
+// A frame's caption, in the frame's coordinates.
+QRect frame_caption(const QGroupBox *g)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+}
+
+// A frame's first line of text: the caption inside it that is drawn
+// highest, and how far below the frame's caption its top is.
+struct first_line {
+    const QGroupBox *frame;
+    const QWidget *control;
+    int gap;
+};
+
+QList<first_line> first_lines(const QWidget *window)
+{
+    QList<first_line> lines;
+    for (const QGroupBox *g : window->findChildren<QGroupBox *>()) {
+        const QWidget *first = nullptr;
+        int top = 0;
+        for (const QWidget *w : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect line = caption_line(w);
+            if (w->isVisibleTo(window) && !line.isEmpty() &&
+                (!first || w->mapTo(g, line.topLeft()).y() < top)) {
+                first = w;
+                top = w->mapTo(g, line.topLeft()).y();
+            }
+        }
+        if (first)
+            lines.append({g, first, top - frame_caption(g).bottom() - 1});
+    }
+    return lines;
 }
 
 // The smallest font a window shows, in points: below it, small letters run
@@ -392,6 +458,8 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QSize design = w->size();
+        // Each frame's first line as the design size shows it.
+        const QList<first_line> design_lines = first_lines(w);
         const QSize least = w->minimumSize();
         // The window can be made smaller than its design, but no smaller
         // than its minimum, where every caption is still whole and every
@@ -412,6 +480,25 @@ private Q_SLOTS:
             QVERIFY2(cut.isEmpty(), qPrintable(at + cut.join(u", ")));
             const QStringList small = unreadable(w);
             QVERIFY2(small.isEmpty(), qPrintable(at + small.join(u", ")));
+
+            // Each frame's first line stays right under the frame's caption:
+            // no further below it than the design puts it, scaled as the
+            // fonts are, and clear of it.
+            const double factor =
+                std::min(double(size.width()) / design.width(), double(size.height()) / design.height());
+            const QList<first_line> lines = first_lines(w);
+            QCOMPARE(lines.size(), design_lines.size());
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QCOMPARE(lines[i].control, design_lines[i].control);
+                const int line = lines[i].control->fontMetrics().height();
+                const double most = design_lines[i].gap * factor + line / 3.0;
+                QVERIFY2(lines[i].gap >= 0 && lines[i].gap <= most,
+                         qPrintable(at + u"\"%1\" %2 px below \"%3\", at most %4"_qs
+                                             .arg(caption_of(lines[i].control))
+                                             .arg(lines[i].gap)
+                                             .arg(lines[i].frame->title())
+                                             .arg(most)));
+            }
         }
     }
 };
