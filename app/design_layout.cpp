@@ -191,9 +191,13 @@ design_layout::~design_layout()
 void design_layout::place(QWidget *widget, QRectF design_twips)
 {
     addChildWidget(widget);
-    entries_.push_back({new QWidgetItem(widget), design_twips, widget->font(), {}, {}, {}, {}});
+    entry e;
+    e.item = new QWidgetItem(widget);
+    e.design = design_twips;
+    e.font = widget->font();
+    entries_.push_back(std::move(e));
     widget->installEventFilter(this);
-    apply_font(entries_.back());
+    fonts_changed(entries_.back());
     minimum_ = QSize();
     invalidate();
 }
@@ -202,7 +206,7 @@ void design_layout::set_design_rect(QWidget *widget, QRectF design_twips)
 {
     if (entry *e = find(widget)) {
         if (e->design != design_twips)
-            e->measured_size = QSize();
+            forget_measures(*e);
         e->design = design_twips;
         const QRect area = area_;
         if (area.isValid()) {
@@ -211,7 +215,7 @@ void design_layout::set_design_rect(QWidget *widget, QRectF design_twips)
                                 area.y() + twips::to_px(design_twips.y() * sy),
                                 twips::to_px(design_twips.width() * sx),
                                 twips::to_px(design_twips.height() * sy));
-            apply_font(*e);
+            settle_window_fonts();
         }
     }
 }
@@ -224,18 +228,15 @@ QFont design_layout::base_font(const QWidget *widget) const
 
 QRectF design_layout::design_rect(const QWidget *widget) const
 {
-    for (const entry &e : entries_) {
-        if (e.item->widget() == widget)
-            return e.design;
-    }
-    return {};
+    const entry *e = find(widget);
+    return e ? e->design : QRectF();
 }
 
 void design_layout::keep_room_for(QWidget *widget, const QStringList &captions)
 {
     if (entry *e = find(widget)) {
         e->room = captions;
-        e->measured_size = QSize();
+        forget_measures(*e);
         minimum_ = QSize();
         invalidate();
     }
@@ -253,6 +254,62 @@ const design_layout::entry *design_layout::find(const QObject *widget) const
 design_layout::entry *design_layout::find(const QObject *widget)
 {
     return const_cast<entry *>(std::as_const(*this).find(widget));
+}
+
+void design_layout::forget_measures(entry &e)
+{
+    e.measured_size = QSize();
+    e.look_known = false;
+}
+
+design_layout *design_layout::outer() const
+{
+    QWidget *box = parentWidget();
+    QWidget *up = box ? box->parentWidget() : nullptr;
+    auto *layout = up ? dynamic_cast<design_layout *>(up->layout()) : nullptr;
+    return layout && layout->find(box) ? layout : nullptr;
+}
+
+design_layout *design_layout::window_layout()
+{
+    design_layout *layout = this;
+    while (design_layout *up = layout->outer())
+        layout = up;
+    return layout;
+}
+
+QFont design_layout::frame_font() const
+{
+    QWidget *box = parentWidget();
+    if (!box)
+        return {};
+    if (const design_layout *up = outer()) {
+        const entry *e = up->find(box);
+        if (e->measured_size.isValid())
+            return e->own;
+    }
+    return box->font();
+}
+
+QFont design_layout::frame_design_look() const
+{
+    QWidget *box = parentWidget();
+    if (!box)
+        return {};
+    if (const design_layout *up = outer())
+        return up->design_look(*up->find(box));
+    return box->font();
+}
+
+const QFont &design_layout::design_look(const entry &e) const
+{
+    const QString caption = caption_of(e.item->widget());
+    if (!e.look_known || caption != e.look_caption) {
+        e.look = font_for(e, sizeHint(), frame_design_look());
+        e.look_caption = caption;
+        e.look_known = true;
+    }
+    return e.look;
 }
 
 double design_layout::scale_x() const
@@ -298,7 +355,7 @@ design_layout::vertical design_layout::vertical_for(QSize container, const QFont
     if (lead_design <= 0 || lead_design >= full.height())
         return v;
     double grow = font_scale_for(container);
-    const double band_design = clear_area(full, frame_design_font()).top();
+    const double band_design = clear_area(full, frame_design_look()).top();
     if (band_design > 0)
         grow = std::max(grow, clear_area(container, frame_font).top() / band_design);
     const double lead = lead_design * grow;
@@ -389,18 +446,6 @@ QRect design_layout::measure_clear_area(QSize container, const QFont &frame_font
     return clear;
 }
 
-QFont design_layout::frame_design_font() const
-{
-    QWidget *box = parentWidget();
-    if (!box)
-        return {};
-    if (QWidget *outer = box->parentWidget()) {
-        if (auto *layout = dynamic_cast<const design_layout *>(outer->layout()))
-            return layout->base_font(box);
-    }
-    return box->font();
-}
-
 QFont design_layout::font_for(const entry &e, QSize container, const QFont &frame_font, bool *fits) const
 {
     const QWidget *w = e.item->widget();
@@ -422,7 +467,7 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
         if (std::optional<QFont> font = whole_font(w, place, visible, e.font, factor, captions, floor))
             return *font;
     }
-    const QFont design_frame = frame_design_font();
+    const QFont design_frame = frame_design_look();
     const QRect design_place = place_in(design, design_frame, e);
     const QRect design_visible = clear_area(design, design_frame);
     // A caption that no font of the range fits at the design size does not
@@ -442,25 +487,114 @@ QFont design_layout::font_for(const entry &e, QSize container, const QFont &fram
     return scaled(e.font, design_points > 0 ? std::max(factor, floor / design_points) : factor);
 }
 
-void design_layout::apply_font(entry &e)
+bool design_layout::measure(QSize container, const QFont &frame_font)
 {
-    QWidget *w = e.item->widget();
-    if (!w)
-        return;
     // Every layout pass comes here (a new caption anywhere asks for one),
     // and measuring is the costly part: skip it when nothing it uses changed.
-    const QSize size = area_.size();
-    const QString caption = caption_of(w);
-    const QFont frame_font = parentWidget() ? parentWidget()->font() : QFont();
-    if (e.measured_size.isValid() && size == e.measured_size && caption == e.measured_caption &&
-        frame_font == e.measured_frame_font)
+    const bool at_design = container == sizeHint();
+    bool changed = false;
+    for (entry &e : entries_) {
+        QWidget *w = e.item->widget();
+        if (!w)
+            continue;
+        const QString caption = caption_of(w);
+        if (!e.measured_size.isValid() || container != e.measured_size || caption != e.measured_caption ||
+            frame_font != e.measured_frame_font) {
+            const QFont was_own = e.own;
+            const QFont was_look = e.look;
+            e.own = font_for(e, container, frame_font);
+            e.measured_size = container;
+            e.measured_caption = caption;
+            e.measured_frame_font = frame_font;
+            // At the design size that is the look as well.
+            if (at_design && frame_font == frame_design_look()) {
+                e.look = e.own;
+                e.look_caption = caption;
+                e.look_known = true;
+            }
+            design_look(e);
+            changed = changed || e.own != was_own || e.look != was_look;
+        }
+        // A frame's own controls follow the frame.
+        if (auto *inner = dynamic_cast<design_layout *>(w->layout()))
+            changed = inner->measure(place_in(container, frame_font, e).size(), e.own) || changed;
+    }
+    return changed;
+}
+
+void design_layout::gather_kinds(std::vector<kind> &kinds) const
+{
+    for (const entry &e : entries_) {
+        const QWidget *w = e.item->widget();
+        if (!w)
+            continue;
+        const QMetaObject *type = w->metaObject();
+        const QFont &look = design_look(e);
+        const auto same = std::find_if(kinds.begin(), kinds.end(),
+                                       [&](const kind &k) { return k.type == type && k.look == look; });
+        if (same == kinds.end())
+            kinds.push_back({type, look, e.own});
+        else if (points(e.own) < points(same->font))
+            same->font = e.own;
+        if (auto *inner = dynamic_cast<const design_layout *>(w->layout()))
+            inner->gather_kinds(kinds);
+    }
+}
+
+void design_layout::show_kinds(const std::vector<kind> &kinds)
+{
+    for (entry &e : entries_) {
+        QWidget *w = e.item->widget();
+        if (!w)
+            continue;
+        const QMetaObject *type = w->metaObject();
+        const QFont &look = design_look(e);
+        const auto same = std::find_if(kinds.cbegin(), kinds.cend(),
+                                       [&](const kind &k) { return k.type == type && k.look == look; });
+        const QFont &font = same != kinds.cend() ? same->font : e.own;
+        if (w->font() != font) {
+            setting_font_ = true;
+            w->setFont(font);
+            setting_font_ = false;
+        }
+        if (auto *inner = dynamic_cast<design_layout *>(w->layout()))
+            inner->show_kinds(kinds);
+    }
+}
+
+void design_layout::settle_fonts()
+{
+    const bool was_settling = std::exchange(settling_, true);
+    // The kinds' fonts change only with a control's own font or look, or
+    // with a font code gave a control.
+    if (measure(area_.size(), frame_font()) || kinds_stale_) {
+        kinds_.clear();
+        gather_kinds(kinds_);
+        show_kinds(kinds_);
+        kinds_stale_ = false;
+    }
+    settling_ = was_settling;
+}
+
+void design_layout::settle_window_fonts()
+{
+    design_layout *window = window_layout();
+    if (!window->settling_)
+        window->settle_fonts();
+}
+
+void design_layout::fonts_changed(entry &e)
+{
+    if (window_layout()->area_.isValid()) {
+        settle_window_fonts();
         return;
-    e.measured_size = size;
-    e.measured_caption = caption;
-    e.measured_frame_font = frame_font;
-    setting_font_ = true;
-    w->setFont(font_for(e, size, frame_font));
-    setting_font_ = false;
+    }
+    // Not laid out yet: the design font, until the first layout pass.
+    if (QWidget *w = e.item->widget()) {
+        setting_font_ = true;
+        w->setFont(scaled(e.font, 1.0));
+        setting_font_ = false;
+    }
 }
 
 bool design_layout::eventFilter(QObject *watched, QEvent *event)
@@ -469,9 +603,10 @@ bool design_layout::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FontChange && !setting_font_) {
         if (entry *e = find(watched)) {
             e->font = e->item->widget()->font();
-            e->measured_size = QSize();
+            forget_measures(*e);
             minimum_ = QSize();
-            apply_font(*e);
+            window_layout()->kinds_stale_ = true;
+            fonts_changed(*e);
         }
     }
     return QLayout::eventFilter(watched, event);
@@ -498,7 +633,9 @@ bool design_layout::captions_fit(QSize container, const QFont &frame_font) const
 
 void design_layout::addItem(QLayoutItem *item)
 {
-    entries_.push_back({item, {}, {}, {}, {}, {}, {}});
+    entry e;
+    e.item = item;
+    entries_.push_back(std::move(e));
 }
 
 QLayoutItem *design_layout::itemAt(int index) const
@@ -536,12 +673,13 @@ QSize design_layout::minimumSize() const
     // every font at least the floor with the fonts that size gives: fonts
     // do not shrink evenly, so each size is measured rather than worked out.
     const QSize design = sizeHint();
+    const QFont frame = frame_font();
     const auto proportional = [&](int w) {
         return QSize(w, int(std::lround(double(w) * design.height() / design.width())));
     };
     const auto fits = [&](int w) {
         const QSize size = proportional(w);
-        return w > 0 && size.height() > 0 && captions_fit(size, parentWidget() ? parentWidget()->font() : QFont());
+        return w > 0 && size.height() > 0 && captions_fit(size, frame);
     };
     const int step = std::max(1, design.width() / 50);
     int w = design.width();
@@ -559,16 +697,24 @@ void design_layout::setGeometry(const QRect &rect)
     // Design rectangles are relative to the container's whole area, a
     // frame's caption included, as the controls were placed.
     area_ = parentWidget() ? parentWidget()->rect() : rect;
-    const QFont frame_font = parentWidget() ? parentWidget()->font() : QFont();
-    for (entry &e : entries_) {
-        const QRect place = place_in(area_.size(), frame_font, e).translated(area_.topLeft());
-        // The control takes its rectangle as it is, whatever its size policy.
-        // The font first, so a frame's own controls find it when they follow.
-        if (QWidget *w = e.item->widget()) {
-            apply_font(e);
-            w->setGeometry(place);
-        } else {
-            e.item->setGeometry(place);
-        }
+    // The fonts first, so a frame's own controls find its font when they
+    // follow; the window's outermost layout settles them for the whole
+    // window, and its frames' layouts leave them be while it places them.
+    design_layout *window = window_layout();
+    const bool outermost = !window->settling_;
+    if (outermost) {
+        window->settle_fonts();
+        window->settling_ = true;
     }
+    const QFont frame = frame_font();
+    for (entry &e : entries_) {
+        const QRect place = place_in(area_.size(), frame, e).translated(area_.topLeft());
+        // The control takes its rectangle as it is, whatever its size policy.
+        if (QWidget *w = e.item->widget())
+            w->setGeometry(place);
+        else
+            e.item->setGeometry(place);
+    }
+    if (outermost)
+        window->settling_ = false;
 }

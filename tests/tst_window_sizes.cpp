@@ -1,8 +1,8 @@
 // The resizable windows at their design size and at every size they allow:
 // the quiz window's controls where its design puts them, and the captions
 // of the quiz, options and diagram windows whole and readable from the
-// smallest size up, and right under their frame's caption however the
-// window is stretched.
+// smallest size up, alike where they look alike at the design size, and
+// right under their frame's caption however the window is stretched.
 
 #include "app/design_layout.h"
 #include "app/pick_a_quiz.h"
@@ -214,6 +214,12 @@ QStringList unreadable(const QWidget *window)
                              .arg(w->font().pointSizeF()));
     }
     return small;
+}
+
+// A caption's kind: its class and the font it shows at the design size.
+QString kind_of(const QWidget *w)
+{
+    return u"%1 %2"_qs.arg(w->metaObject()->className(), w->font().toString());
 }
 
 // The captions of the window's shown controls that are cut off.
@@ -458,7 +464,13 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QSize design = w->size();
-        // Each frame's first line as the design size shows it.
+        // The captions' kinds, and each frame's first line, as the design
+        // size shows them.
+        QHash<QString, QList<const QWidget *>> kinds;
+        for (const QWidget *c : w->findChildren<QWidget *>()) {
+            if (c->isVisibleTo(w) && !caption_of(c).isEmpty())
+                kinds[kind_of(c)].append(c);
+        }
         const QList<first_line> design_lines = first_lines(w);
         const QSize least = w->minimumSize();
         // The window can be made smaller than its design, but no smaller
@@ -480,6 +492,17 @@ private Q_SLOTS:
             QVERIFY2(cut.isEmpty(), qPrintable(at + cut.join(u", ")));
             const QStringList small = unreadable(w);
             QVERIFY2(small.isEmpty(), qPrintable(at + small.join(u", ")));
+
+            // Captions that look alike at the design size look alike here.
+            for (const QList<const QWidget *> &kind : std::as_const(kinds)) {
+                QStringList fonts;
+                for (const QWidget *c : kind)
+                    fonts.append(u"\"%1\" %2 pt"_qs.arg(caption_of(c)).arg(c->font().pointSizeF()));
+                const bool one = std::all_of(kind.cbegin(), kind.cend(), [&](const QWidget *c) {
+                    return c->font() == kind.first()->font();
+                });
+                QVERIFY2(one, qPrintable(at + fonts.join(u", ")));
+            }
 
             // Each frame's first line stays right under the frame's caption:
             // no further below it than the design puts it, scaled as the
