@@ -56,7 +56,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("window");
         QTest::newRow("design size") << twips::size(6000, 3000);
         QTest::newRow("twice as wide") << QSize(twips::to_px(12000), twips::to_px(3000));
-        QTest::newRow("half as high") << QSize(twips::to_px(6000), twips::to_px(1500));
+        QTest::newRow("a tenth lower") << QSize(twips::to_px(6000), twips::to_px(2700));
     }
     void layout_scales_design_rectangles()
     {
@@ -88,9 +88,10 @@ private Q_SLOTS:
         QTest::newRow("twice as large") << 2.0 << 2.0 << 2.0;
         QTest::newRow("twice as wide") << 2.0 << 1.0 << 1.0;
         QTest::newRow("three times as high") << 1.0 << 3.0 << 1.0;
-        QTest::newRow("half as high") << 1.0 << 0.5 << 0.5;
-        QTest::newRow("wider, lower") << 1.5 << 0.75 << 0.75;
-        QTest::newRow("narrower, higher") << 0.8 << 1.25 << 0.8;
+        // Smaller, down to where the 8.25 pt font is still readable.
+        QTest::newRow("a tenth lower") << 1.0 << 0.9 << 0.9;
+        QTest::newRow("wider, lower") << 1.5 << 0.9 << 0.9;
+        QTest::newRow("narrower, higher") << 0.9 << 1.25 << 0.9;
     }
     void layout_scales_fonts()
     {
@@ -144,6 +145,40 @@ private Q_SLOTS:
         w.resize(design);
         QTRY_COMPARE(w.size(), design);
         QCOMPARE(fonts(), design_fonts(1.0, 9.75));
+    }
+
+    // However small the window is made, no font goes below 7 pt: the window
+    // shrinks until its smallest font is there, all fonts together.
+    void layout_keeps_fonts_readable_data()
+    {
+        QTest::addColumn<double>("points"); // the smaller of the two design fonts
+        QTest::newRow("8.25 pt and 12 pt") << 8.25;
+        QTest::newRow("9.75 pt and 12 pt") << 9.75;
+    }
+    void layout_keeps_fonts_readable()
+    {
+        QFETCH(double, points);
+        QWidget w;
+        w.setFont(design_font(face::sans, 8.25));
+        auto *layout = new design_layout(&w, QSizeF(6000, 3000));
+        // Boxes with room to spare: only the fonts hold the window back.
+        auto *small = new QPushButton(QStringLiteral("Question#"));
+        small->setFont(design_font(face::sans, points));
+        layout->place(small, {600, 600, 2400, 750});
+        auto *large = new QLabel(QStringLiteral("a"));
+        large->setFont(design_font(face::sans, 12));
+        layout->place(large, {3000, 1500, 1500, 750});
+        const QSize design = twips::size(6000, 3000);
+        w.resize(design);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        w.resize(design / 10);
+        QTRY_COMPARE(w.size(), w.minimumSize());
+        QVERIFY(w.width() < design.width());
+        const double least = small->font().pointSizeF();
+        QVERIFY2(least >= 7.0 && least < 7.0 * 1.03, qPrintable(QString::number(least)));
+        QCOMPARE(large->font().pointSizeF() / 12, least / points);
     }
 
     void display_box_text_data()

@@ -1,6 +1,8 @@
 // The resizable windows at their design size and at every size they allow:
 // the quiz window's controls where its design puts them, and the captions
-// of the quiz, options and diagram windows whole from the smallest size up.
+// of the quiz, options and diagram windows whole and readable from the
+// smallest size up, alike where they look alike at the design size, and
+// right under their frame's caption however the window is stretched.
 
 #include "app/design_layout.h"
 #include "app/pick_a_quiz.h"
@@ -61,6 +63,18 @@ QRect shown_part(const QWidget *w)
     return part;
 }
 
+// The caption a label, button or frame shows.
+QString caption_of(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
 // Whether a check box's or option button's indicator and caption are whole.
 bool indicator_whole(const QAbstractButton *b, const QRect &part, QStyle::SubElement indicator,
                      QStyle::SubElement contents)
@@ -103,7 +117,11 @@ bool caption_whole(const QWidget *w)
         opt.textAlignment = g->alignment();
         opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label = g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-        return part.contains(label) && fm.horizontalAdvance(g->title()) <= label.width();
+        // The style makes the caption's box as wide as the ink of its letters
+        // and draws them from its left edge: the ink has to fit, not the
+        // advance, which runs on past a last letter with room on its right.
+        const QRect ink = fm.boundingRect(g->title());
+        return part.contains(label) && ink.left() >= 0 && ink.right() < label.width();
     }
     if (auto *l = qobject_cast<const QLabel *>(w)) {
         if (l->text().isEmpty())
@@ -117,21 +135,100 @@ bool caption_whole(const QWidget *w)
     return true;
 }
 
+// Where a label, check box or option button draws its line of text, in its
+// own coordinates; an empty rectangle for any other control.
+QRect caption_line(const QWidget *w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty() || l->hasScaledContents())
+            return {};
+        const QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        return QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                   QSize(fm.horizontalAdvance(l->text()), fm.height()), room);
+    }
+    const auto *b = qobject_cast<const QAbstractButton *>(w);
+    const bool check = qobject_cast<const QCheckBox *>(w);
+    if (!b || (!check && !qobject_cast<const QRadioButton *>(w)))
+        return {};
+    // The style centres the text in the room right of the indicator.
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect room = b->style()->subElementRect(
+        check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
+    return QStyle::alignedRect(b->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
+                               fm.size(Qt::TextShowMnemonic, b->text()), room);
+}
+
+// A frame's caption, in the frame's coordinates.
+QRect frame_caption(const QGroupBox *g)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(g);
+    opt.text = g->title();
+    opt.textAlignment = g->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
+}
+
+// A frame's first line of text: the caption inside it that is drawn
+// highest, and how far below the frame's caption its top is.
+struct first_line {
+    const QGroupBox *frame;
+    const QWidget *control;
+    int gap;
+};
+
+QList<first_line> first_lines(const QWidget *window)
+{
+    QList<first_line> lines;
+    for (const QGroupBox *g : window->findChildren<QGroupBox *>()) {
+        const QWidget *first = nullptr;
+        int top = 0;
+        for (const QWidget *w : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect line = caption_line(w);
+            if (w->isVisibleTo(window) && !line.isEmpty() &&
+                (!first || w->mapTo(g, line.topLeft()).y() < top)) {
+                first = w;
+                top = w->mapTo(g, line.topLeft()).y();
+            }
+        }
+        if (first)
+            lines.append({g, first, top - frame_caption(g).bottom() - 1});
+    }
+    return lines;
+}
+
+// The smallest font a window shows, in points: below it, small letters run
+// together on a 96 dpi screen.
+constexpr double readable_points = 7.0;
+
+// The window's shown controls whose font is smaller than that.
+QStringList unreadable(const QWidget *window)
+{
+    QStringList small;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isVisibleTo(window) && w->font().pointSizeF() < readable_points - 1e-9)
+            small.append(u"%1 \"%2\" %3 pt"_qs.arg(w->metaObject()->className(), caption_of(w))
+                             .arg(w->font().pointSizeF()));
+    }
+    return small;
+}
+
+// A caption's kind: its class and the font it shows at the design size.
+QString kind_of(const QWidget *w)
+{
+    return u"%1 %2"_qs.arg(w->metaObject()->className(), w->font().toString());
+}
+
 // The captions of the window's shown controls that are cut off.
 QStringList cut_captions(const QWidget *window)
 {
     QStringList cut;
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->isVisibleTo(window) && !caption_whole(w)) {
-            QString caption;
-            if (auto *l = qobject_cast<const QLabel *>(w))
-                caption = l->text();
-            else if (auto *b = qobject_cast<const QAbstractButton *>(w))
-                caption = b->text();
-            else if (auto *g = qobject_cast<const QGroupBox *>(w))
-                caption = g->title();
-            cut.append(caption);
-        }
+        if (w->isVisibleTo(window) && !caption_whole(w))
+            cut.append(caption_of(w));
     }
     return cut;
 }
@@ -249,15 +346,6 @@ QHash<QString, QWidget *> quiz_controls(quest *q)
     return c;
 }
 
-QString caption_of(const QWidget *w)
-{
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return l->text();
-    if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return b->text();
-    return {};
-}
-
 bool takes_tab(const QWidget *w)
 {
     return w->focusPolicy() & Qt::TabFocus;
@@ -341,7 +429,7 @@ private Q_SLOTS:
         QCOMPARE(chain.indexOf(w), before);
     }
 
-    void captions_whole_at_every_size_data()
+    void captions_at_every_size_data()
     {
         QTest::addColumn<QString>("window");
         QTest::newRow("quiz, choice question") << u"choice"_qs;
@@ -349,7 +437,7 @@ private Q_SLOTS:
         QTest::newRow("options") << u"options"_qs;
         QTest::newRow("diagram") << u"diagram"_qs;
     }
-    void captions_whole_at_every_size()
+    void captions_at_every_size()
     {
         QFETCH(QString, window);
         QWidget *w = nullptr;
@@ -376,9 +464,18 @@ private Q_SLOTS:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QSize design = w->size();
+        // The captions' kinds, and each frame's first line, as the design
+        // size shows them.
+        QHash<QString, QList<const QWidget *>> kinds;
+        for (const QWidget *c : w->findChildren<QWidget *>()) {
+            if (c->isVisibleTo(w) && !caption_of(c).isEmpty())
+                kinds[kind_of(c)].append(c);
+        }
+        const QList<first_line> design_lines = first_lines(w);
         const QSize least = w->minimumSize();
         // The window can be made smaller than its design, but no smaller
-        // than its minimum.
+        // than its minimum, where every caption is still whole and every
+        // font readable (the first size below).
         QVERIFY2(least.width() < design.width() && least.height() < design.height(),
                  qPrintable(u"minimum %1 x %2"_qs.arg(least.width()).arg(least.height())));
         w->resize(least / 2);
@@ -390,9 +487,41 @@ private Q_SLOTS:
         for (const QSize &size : sizes) {
             w->resize(size);
             QTRY_COMPARE(w->size(), size);
+            const QString at = u"%1 x %2: "_qs.arg(size.width()).arg(size.height());
             const QStringList cut = cut_captions(w);
-            QVERIFY2(cut.isEmpty(),
-                     qPrintable(u"%1 x %2: %3"_qs.arg(size.width()).arg(size.height()).arg(cut.join(u", "))));
+            QVERIFY2(cut.isEmpty(), qPrintable(at + cut.join(u", ")));
+            const QStringList small = unreadable(w);
+            QVERIFY2(small.isEmpty(), qPrintable(at + small.join(u", ")));
+
+            // Captions that look alike at the design size look alike here.
+            for (const QList<const QWidget *> &kind : std::as_const(kinds)) {
+                QStringList fonts;
+                for (const QWidget *c : kind)
+                    fonts.append(u"\"%1\" %2 pt"_qs.arg(caption_of(c)).arg(c->font().pointSizeF()));
+                const bool one = std::all_of(kind.cbegin(), kind.cend(), [&](const QWidget *c) {
+                    return c->font() == kind.first()->font();
+                });
+                QVERIFY2(one, qPrintable(at + fonts.join(u", ")));
+            }
+
+            // Each frame's first line stays right under the frame's caption:
+            // no further below it than the design puts it, scaled as the
+            // fonts are, and clear of it.
+            const double factor =
+                std::min(double(size.width()) / design.width(), double(size.height()) / design.height());
+            const QList<first_line> lines = first_lines(w);
+            QCOMPARE(lines.size(), design_lines.size());
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QCOMPARE(lines[i].control, design_lines[i].control);
+                const int line = lines[i].control->fontMetrics().height();
+                const double most = design_lines[i].gap * factor + line / 3.0;
+                QVERIFY2(lines[i].gap >= 0 && lines[i].gap <= most,
+                         qPrintable(at + u"\"%1\" %2 px below \"%3\", at most %4"_qs
+                                             .arg(caption_of(lines[i].control))
+                                             .arg(lines[i].gap)
+                                             .arg(lines[i].frame->title())
+                                             .arg(most)));
+            }
         }
     }
 };
