@@ -522,20 +522,25 @@ bool design_layout::measure(QSize container, const QFont &frame_font)
     return changed;
 }
 
+int design_layout::kind_of(const std::vector<kind> &kinds, const entry &e) const
+{
+    const QMetaObject *type = e.item->widget()->metaObject();
+    const QFont &look = design_look(e);
+    const auto same =
+        std::find_if(kinds.cbegin(), kinds.cend(), [&](const kind &k) { return k.type == type && k.look == look; });
+    return same != kinds.cend() ? int(same - kinds.cbegin()) : -1;
+}
+
 void design_layout::gather_kinds(std::vector<kind> &kinds) const
 {
     for (const entry &e : entries_) {
         const QWidget *w = e.item->widget();
         if (!w)
             continue;
-        const QMetaObject *type = w->metaObject();
-        const QFont &look = design_look(e);
-        const auto same = std::find_if(kinds.begin(), kinds.end(),
-                                       [&](const kind &k) { return k.type == type && k.look == look; });
-        if (same == kinds.end())
-            kinds.push_back({type, look, e.own});
-        else if (points(e.own) < points(same->font))
-            same->font = e.own;
+        if (const int same = kind_of(kinds, e); same < 0)
+            kinds.push_back({w->metaObject(), design_look(e), e.own});
+        else if (points(e.own) < points(kinds[std::size_t(same)].font))
+            kinds[std::size_t(same)].font = e.own;
         if (auto *inner = dynamic_cast<const design_layout *>(w->layout()))
             inner->gather_kinds(kinds);
     }
@@ -547,11 +552,8 @@ void design_layout::show_kinds(const std::vector<kind> &kinds)
         QWidget *w = e.item->widget();
         if (!w)
             continue;
-        const QMetaObject *type = w->metaObject();
-        const QFont &look = design_look(e);
-        const auto same = std::find_if(kinds.cbegin(), kinds.cend(),
-                                       [&](const kind &k) { return k.type == type && k.look == look; });
-        const QFont &font = same != kinds.cend() ? same->font : e.own;
+        const int same = kind_of(kinds, e);
+        const QFont &font = same >= 0 ? kinds[std::size_t(same)].font : e.own;
         if (w->font() != font) {
             setting_font_ = true;
             w->setFont(font);

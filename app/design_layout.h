@@ -92,6 +92,8 @@ private:
         QFont look;
         QFont font;
     };
+    // Where this control's kind stands among kinds, or -1.
+    int kind_of(const std::vector<kind> &kinds, const entry &e) const;
     const entry *find(const QObject *widget) const;
     entry *find(const QObject *widget);
     void forget_measures(entry &e);
